@@ -1,0 +1,54 @@
+// The floating-point fault check. Faults are read from the exception flags,
+// not caught as hardware traps: not every processor traps (64-bit ARM does
+// not), every one keeps the flags.
+#include "fpfault.h"
+
+#include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__clang__)
+#pragma STDC FENV_ACCESS ON
+#endif
+
+namespace {
+
+struct fault {
+    int flag;
+    const char* number;
+    const char* text;
+    int status;
+};
+
+// In the order of the table of faults; one formula raises at most one.
+const fault faults[] = {
+    {FE_INVALID, "M6101", "invalid\r\n", 129},
+    {FE_DIVBYZERO, "M6103", "divide by 0\r\n", 131},
+    {FE_OVERFLOW, "M6104", "overflow\r\n", 132},
+};
+
+// The dialogue printed so far comes first, then the report in its five
+// pieces on the unbuffered standard error.
+[[noreturn]] void report(const fault& f) {
+    std::fflush(stdout);
+    std::fputs("\r\n", stderr);
+    std::fputs("run-time error ", stderr);
+    std::fputs(f.number, stderr);
+    std::fputs(": MATH\r\n- floating-point error: ", stderr);
+    std::fputs(f.text, stderr);
+    std::exit(f.status);
+}
+
+}  // namespace
+
+void fpwatch() { std::feclearexcept(FE_ALL_EXCEPT); }
+
+double fpcheck(double result) {
+    // The volatile store makes the result a real double in memory before the
+    // flags are read: the operation that made it cannot be moved past the
+    // test, nor folded away.
+    volatile double stored = result;
+    for (const fault& f : faults)
+        if (std::fetestexcept(f.flag) != 0) report(f);
+    return stored;
+}

@@ -1,0 +1,160 @@
+// Value input: a prompt with the default, one answer line, one value.
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "spec.h"
+#include "valueio.h"
+
+namespace valueio {
+
+// An answer counts with its first 39 characters.
+static constexpr std::size_t linesize = 40;
+
+// Reads one line and keeps its first size-1 characters. The rest of a long
+// line is consumed too, so that nothing of it answers the next prompt. End
+// of input and a read error leave the line empty.
+static void readline(char* line, std::size_t size) {
+    std::size_t n = 0;
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n')
+        if (n + 1 < size) line[n++] = static_cast<char>(c);
+    line[n] = '\0';
+}
+
+// ---- defaults --------------------------------------------------------------
+
+// A default converts to an integer kind by truncation to 64 bits, then keeps
+// the kind's low-order bits (so -1 gives 65535 as a 16-bit unsigned). Past
+// 2^63, or not finite, there is no 64-bit value to take bits from.
+static bool convertible(std::int8_t kind, double def) {
+    if (kind == vdouble || kind == vtext) return true;
+    if (kind == vfloat) return !std::isfinite(def) || std::fabs(def) <= FLT_MAX;
+    return std::isfinite(def) && std::fabs(def) < 0x1p63;
+}
+
+// The bits of the kind's width, stored into a variable of that width.
+static void store(void* var, std::int8_t kind, unsigned long long bits) {
+    switch (kind) {
+    case vchar: *static_cast<char*>(var) = static_cast<char>(bits); break;
+    case vshort:
+    case vint: *static_cast<std::int16_t*>(var) = static_cast<std::int16_t>(bits); break;
+    case vushort:
+    case vuint: *static_cast<std::uint16_t*>(var) = static_cast<std::uint16_t>(bits); break;
+    case vlong: *static_cast<std::int32_t*>(var) = static_cast<std::int32_t>(bits); break;
+    case vulong: *static_cast<std::uint32_t*>(var) = static_cast<std::uint32_t>(bits); break;
+    default: break;
+    }
+}
+
+static void storedefault(void* var, std::int8_t kind, double def) {
+    if (kind == vfloat)
+        *static_cast<float*>(var) = static_cast<float>(def);
+    else if (kind == vdouble)
+        *static_cast<double*>(var) = def;
+    else
+        store(var, kind, static_cast<unsigned long long>(static_cast<long long>(std::trunc(def))));
+}
+
+// ---- answers ---------------------------------------------------------------
+
+static const char* blanks(const char* s) {
+    while (std::isspace(static_cast<unsigned char>(*s))) ++s;
+    return s;
+}
+
+// An integer as scanf's %d and %u read it (strtol's syntax, base 10), kept
+// in 64 bits and stored with the kind's low-order bits. Beyond 64 bits the
+// reading saturates, as the platform's does.
+static bool scanwhole(const char* line, void* var, std::int8_t kind) {
+    const char* s = blanks(line);
+    char* end = nullptr;
+    unsigned long long bits;
+    if (kind == vushort || kind == vuint || kind == vulong)
+        bits = std::strtoull(s, &end, 10);
+    else
+        bits = static_cast<unsigned long long>(std::strtoll(s, &end, 10));
+    if (end == s) return false;
+    store(var, kind, bits);
+    return true;
+}
+
+// A real as scanf reads a decimal number. Only the characters that can
+// make one are handed on, so that inf, nan and hexadecimal forms are not
+// taken for numbers: a nan answer must not run the whole calculation.
+static bool scanreal(const char* line, void* var, std::int8_t kind) {
+    const char* s = blanks(line);
+    char num[linesize];
+    std::size_t n = std::strspn(s, "0123456789+-.eE");
+    std::memcpy(num, s, n);
+    num[n] = '\0';
+    char* end = nullptr;
+    if (kind == vfloat) {
+        float x = std::strtof(num, &end);  // straight to float: no double rounding
+        if (end == num) return false;
+        *static_cast<float*>(var) = x;
+    } else {
+        double x = std::strtod(num, &end);
+        if (end == num) return false;
+        *static_cast<double*>(var) = x;
+    }
+    return true;
+}
+
+static bool scan(const char* line, void* var, std::int8_t kind) {
+    if (kind == vchar) {
+        if (line[0] == '\0') return false;
+        *static_cast<char*>(var) = line[0];  // the first character, a blank too
+        return true;
+    }
+    if (kind == vfloat || kind == vdouble) return scanreal(line, var, kind);
+    return scanwhole(line, var, kind);
+}
+
+// ---- the prompt ------------------------------------------------------------
+
+static void asktext(char* var) {
+    std::printf("%s] ? ", var);
+    std::fflush(stdout);
+    char line[linesize];
+    readline(line, sizeof line);
+    if (line[0] != '\0') std::memcpy(var, line, std::strlen(line) + 1);
+}
+
+static void askvalue(void* var, const char* spec, std::int8_t kind, double def, const char* unit) {
+    // The default is shown through the kind's own variable type, so that it
+    // looks exactly as any value of the kind does.
+    alignas(double) unsigned char temp[sizeof(double)];
+    storedefault(temp, kind, def);
+    vpr("", temp, spec);
+    if (unit[0] != '\0')
+        std::printf(" %s] ? ", unit);
+    else
+        std::fputs("] ? ", stdout);
+    std::fflush(stdout);
+    char line[linesize];
+    readline(line, sizeof line);
+    if (!scan(line, var, kind)) storedefault(var, kind, def);
+}
+
+void vin(const char* label, void* var, const char* spec, double def, const char* unit) {
+    std::printf("%s [", label);
+    std::int8_t kind = cf(spec);
+    if (kind < 0 || kind > vdouble) {
+        std::fputs("VIN ERROR\n", stdout);
+        return;
+    }
+    if (!convertible(kind, def)) {
+        std::fputs("\nVIN ERROR\n", stdout);
+        return;
+    }
+    if (kind == vtext)
+        asktext(static_cast<char*>(var));
+    else
+        askvalue(var, spec, kind, def, unit);
+}
+
+}  // namespace valueio
