@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+#include "valueio.h"
+
+using valueio::ndp;
+
+struct doublecase {
+    double value;
+    const char* spec;
+    int count;
+};
+
+TEST(ndp, FewestDecimalsThatReadBackWithinTolerance) {
+    const doublecase cases[] = {
+        {0.25, "lf", 2},     {4, "lf", 0},         {0.7, "lf", 1},          {1.0 / 3, "lf", 9},
+        {1e-10, "lf", 0},    {-1234.5, "lf", 1},   {12345.678, "lf", 3},    {0.100000001490116, "lf", 9},
+        {2.0 / 3, "lf", 9},  {1e-9, "lf", 9},      {12345678.9012345, "le", 10},  // ten significant digits are not enough
+        {12500, "le", 2},    {0.00047, "le", 1},   {1234567.89, "lg", 9},   {1.7e308, "lf", 0},
+        {std::numeric_limits<double>::infinity(), "lf", 10},
+    };
+    for (const doublecase& c : cases) EXPECT_EQ(ndp(&c.value, c.spec), c.count) << c.value << " " << c.spec;
+}
+
+TEST(ndp, FloatReadsBackInSinglePrecision) {
+    float tenth = 0.1f;
+    EXPECT_EQ(ndp(&tenth, "f"), 1);
+    float f = 999.99f;
+    EXPECT_EQ(ndp(&f, "e"), 4);  // 9.9999e+02: two decimals of the mantissa
+    double same = tenth;
+    EXPECT_EQ(ndp(&same, "lf"), 9);
+}
+
+TEST(ndp, LeavesTheCallersFloatingPointFlagsAlone) {
+    // "%.0e" of 1.7e308 reads back as 2e+308, beyond the range.
+    double big = 1.7e308;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(ndp(&big, "le"), 1);
+    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+}

@@ -1,0 +1,52 @@
+// Runs the threadlen executable as its users do: from a pipe or a file, or
+// on a pseudo-terminal.
+#ifndef TESTS_PROGRAM_H
+#define TESTS_PROGRAM_H
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <string>
+
+struct outcome {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status, or -1 when ended by a signal
+    int signal = 0;
+};
+
+// Standard input from a pipe that carries input, then ends; no controlling
+// terminal, so that nothing reaches the developer's screen.
+outcome piped(const std::string& input);
+
+// Standard input from a file holding input.
+outcome fromfile(const std::string& input);
+
+// The program on a new 80x25 pseudo-terminal, as its controlling terminal.
+struct terminal {
+    int master = -1;
+    int slave = -1;  // kept open to read the line settings
+    pid_t pid = -1;
+    std::string screen;  // every byte written to the terminal so far
+    termios after{};     // the line settings once the program has ended
+};
+
+terminal starton();
+
+// Reads the terminal until what it shows ends with text; false after ten
+// seconds without it (a guard against a hang, not a timing).
+bool expect(terminal& t, const std::string& text);
+
+// Waits until the line settings differ from before (the key wait's mode).
+bool changes(terminal& t, const termios& before);
+
+void type(terminal& t, const std::string& keys);
+
+// Reads the rest of the output, reaps the program and keeps the settings it
+// left.
+outcome finish(terminal& t);
+
+termios settings(const terminal& t);
+bool same(const termios& a, const termios& b);
+
+#endif

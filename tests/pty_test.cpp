@@ -1,0 +1,65 @@
+// The program on a real pseudo-terminal: the key wait's mode, its echo, and
+// the terminal's settings after the run.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "program.h"
+
+namespace {
+
+const char unitprompt[] = "(m)etric or [i]mperial ? ";
+
+// Starts the program and waits until it sits in the key wait, prompt shown.
+terminal atkey(termios& before) {
+    terminal t = starton();
+    before = settings(t);
+    EXPECT_TRUE(expect(t, unitprompt)) << t.screen;
+    EXPECT_TRUE(changes(t, before)) << "the key wait did not change the line settings";
+    return t;
+}
+
+}  // namespace
+
+TEST(pty, KeyIsTakenAtOnceWithoutEcho) {
+    termios before;
+    terminal t = atkey(before);
+    termios wait = settings(t);
+    EXPECT_EQ(wait.c_lflag & (ICANON | ECHO), 0u);
+    EXPECT_NE(wait.c_lflag & ISIG, 0u);  // Ctrl-C still interrupts
+
+    type(t, "m");  // no Enter
+    ASSERT_TRUE(expect(t, "(m)etric or [i]mperial ? \r\nBasic diameter of screw [4 mm] ? ")) << t.screen;
+    EXPECT_TRUE(same(settings(t), before));  // answers are typed on a normal line
+
+    type(t, "6\r");
+    ASSERT_TRUE(expect(t, "6\r\nPitch of screw [0.7 mm] ? ")) << t.screen;
+    type(t, "\r");
+    outcome o = finish(t);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("Pitch circle diameter of thread = 5.5453 mm\r\n"), std::string::npos) << o.out;
+}
+
+TEST(pty, SettingsAreTheSameAfterTheRun) {
+    termios before;
+    terminal t = atkey(before);
+    type(t, "i");
+    ASSERT_TRUE(expect(t, "Basic diameter of screw [0.25 in] ? "));
+    type(t, "\r");
+    ASSERT_TRUE(expect(t, "Pitch of screw [20 tpi] ? "));
+    type(t, "\r");
+    outcome o = finish(t);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_TRUE(same(t.after, before));
+}
+
+// An interrupt in the key wait ends the run by the signal, echo restored.
+TEST(pty, CtrlCInTheKeyWaitRestoresTheTerminal) {
+    termios before;
+    terminal t = atkey(before);
+    type(t, "\x03");
+    outcome o = finish(t);
+    EXPECT_EQ(o.signal, SIGINT);
+    EXPECT_TRUE(same(t.after, before));
+    EXPECT_EQ(o.out.find("Basic diameter"), std::string::npos);
+}

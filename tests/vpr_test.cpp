@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "console.h"
+#include "valueio.h"
+
+template <class T>
+static std::string shown(T value, const char* spec, const char* label = "") {
+    return captured([&] { valueio::vpr(label, &value, spec); });
+}
+
+struct doublecase {
+    double value;
+    const char* spec;
+    const char* out;
+};
+
+TEST(vpr, RealsWithFewestDecimalsAndSeparators) {
+    const doublecase cases[] = {
+        {0.25, "lf", "0.25"},
+        {4, "lf", "4"},
+        {0.7, "lf", "0.7"},
+        {1.0 / 3, "lf", "0.333333333"},
+        {1e-10, "lf", "0"},
+        {-1234.5, "lf", "-1,234.5"},
+        {-123.5, "lf", "-123.5"},
+        {12345.678, "lf", "12,345.678"},
+        {1000000.5, "lf", "1,000,000.5"},
+        {double{0.1f}, "lf", "0.100000001"},
+        {1234.5, "%6.2lf", "1,234.50"},        // a whole format: no decimals of its own
+        {1234.5, "%Lf", "1,234.500000"},       // a double, whatever the modifier says
+        {0.25, "lf\n", "0.25\n"},              // the newline behind is printed once
+        {0.25, "\nlf", "0.25\n"},              // the newline ahead is dropped, then added
+        {0.25, "8.3lf", "0.25"},               // width and precision ahead of the letter go
+        {1234, "lf mm", "1,234 mm"},
+        {1234, "lf m2", "1,234 m2"},           // the unit's digit is not the number's
+        {1234, "lf ft.", "1,234 ft."},         // nor its point
+        {1234.5, "L=%.1lf", "L=1,234.5"},
+        {1234.5, "%.1lf m2", "1,234.5 m2"},
+        {-0.0, "lf", "-0"},
+    };
+    for (const doublecase& c : cases) EXPECT_EQ(shown(c.value, c.spec), c.out) << c.spec << " " << c.value;
+}
+
+TEST(vpr, LabelInFront) {
+    EXPECT_EQ(shown(0.7, "lf", "Pitch"), "Pitch = 0.7");
+    EXPECT_EQ(shown(0.7, "lf", "50% load"), "50% load = 0.7");
+}
+
+// The longest value of all shows in full: no digit is lost to a buffer.
+TEST(vpr, LargestDoubleInFull) {
+    for (double v : {DBL_MAX, -DBL_MAX}) {
+        std::string out = shown(v, "lf");
+        std::string digits;
+        for (char c : out)
+            if (c != ',') digits += c;
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.0f", v);
+        EXPECT_EQ(digits, expected);
+        EXPECT_EQ(out.substr(0, v < 0 ? 5 : 4), v < 0 ? "-179," : "179,");
+        EXPECT_EQ(out.size(), std::string(expected).size() + 102);
+    }
+}
+
+TEST(vpr, Integers) {
+    EXPECT_EQ(shown(std::int32_t{1234567}, "ld"), "1,234,567");
+    EXPECT_EQ(shown(std::int32_t{INT32_MIN}, "ld"), "-2,147,483,648");
+    EXPECT_EQ(shown(std::uint32_t{4294967295u}, "lu"), "4,294,967,295");
+    EXPECT_EQ(shown(std::uint32_t{3000000000u}, "lu mm"), "3,000,000,000 mm");
+    EXPECT_EQ(shown(std::uint16_t{65535}, "u"), "65,535");
+    EXPECT_EQ(shown(std::int16_t{1234}, "8d"), "    1,234");
+    EXPECT_EQ(shown(std::int16_t{1234}, "-6d|"), "1,234  |");
+    EXPECT_EQ(shown(std::int16_t{-1}, "%X d"), "FFFF d");  // the bits of its own width
+    EXPECT_EQ(shown(std::int16_t{50}, "%d%%"), "50%");
+    for (auto [v, out] : {std::pair{1000, "1,000"}, {-1000, "-1,000"}, {-100, "-100"}, {-32768, "-32,768"}})
+        EXPECT_EQ(shown(static_cast<std::int16_t>(v), "d"), out);
+}
+
+TEST(vpr, CharactersTextsAndShortsGetNoSeparators) {
+    EXPECT_EQ(shown('A', "c"), "A");
+    EXPECT_EQ(shown(std::int16_t{12345}, "hd"), "12345");
+    EXPECT_EQ(shown(std::uint16_t{65535}, "hu"), "65535");
+    char text[] = "1234567 50%";
+    EXPECT_EQ(captured([&] { valueio::vpr("Name", text, "s"); }), "Name = 1234567 50%");
+    EXPECT_EQ(shown(0.1f, "f"), "0.1");
+}
+
+TEST(vpr, SpecThatNamesNoKind) {
+    EXPECT_EQ(shown(1.0, "x", "Label"), "cf ERROR\nvpr ERROR\n");
+}
+
+// Formats that cannot be printed safely or in full are refused, never
+// truncated or handed to the platform with a mismatched argument.
+TEST(vpr, UnsafeSpecsAreRefused) {
+    const char* specs[] = {
+        "%d %d",                 // two conversions
+        "%n d",                  // writes through the argument
+        "%*d",                   // reads a second argument
+        "%1$d",                  // positional
+        "%d lf",                 // a whole number conversion for a double
+        "%p lf",
+        "lf_________________",   // working format of 20 characters
+        "%600lf",                // wider than the text buffer
+        "%.600lf",
+        "d%",                    // a lone per-cent sign
+    };
+    for (const char* spec : specs) {
+        EXPECT_EQ(shown(1.0, spec), "vpr ERROR\n") << spec;
+    }
+    std::string big(600, 'a');
+    EXPECT_EQ(captured([&] { valueio::vpr("", big.c_str(), "s"); }), "vpr ERROR\n");
+    EXPECT_EQ(shown(1e300, "%.200lf"), "vpr ERROR\n");  // beyond the buffer once grouped
+}
