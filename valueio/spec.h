@@ -50,6 +50,10 @@ bool readconv(const char* working, std::int8_t kind, conv* c);
 // does not fit.
 bool literal(char* out, std::size_t size, const char* from, const char* to);
 
+// Rewrites num, the text of a real of the kind (8 or 9) at value, in
+// engineering notation. False when the result does not fit.
+bool engineer(char* num, std::size_t size, std::int8_t kind, const void* value);
+
 }  // namespace valueio::detail
 
 #endif

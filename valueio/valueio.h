@@ -22,8 +22,15 @@
 //
 // Shown values carry ',' between groups of three integer digits (kinds 4 to
 // 9); a real under a bare spec is shown with the fewest decimals (0 to 10)
-// that read back within 1e-9. A real whose text carries an exponent is shown
-// in engineering notation: 12.5 E3, 470 E-6.
+// that read back within 1e-9. A real whose text holds an "e" or "E" (an
+// exponent, or a letter of the text around it) is shown in engineering
+// notation: a mantissa of one to three integer digits with the fewest
+// decimals, a blank, "E" and an exponent that is a multiple of three
+// (12.5 E3, 470 E-6; 1000 E0 just below a thousand). Zero shows as 0 E0;
+// inf and nan as formatted. Under a whole format the literal text in front
+// of the conversion stays in front and the text behind it stays behind
+// ("x=%le m" shows x=12.5 E3 m); width and precision give way to the
+// mantissa's own decimals.
 //
 // Limits: a working format (the spec with '%' in front, or a real's rebuilt
 // format) holds at most 19 characters; a shown value at most 511. A spec

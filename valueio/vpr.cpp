@@ -73,6 +73,14 @@ static int format(char* out, const conv& c, std::int8_t kind, const void* v) {
     }
 }
 
+// Any "e" or "E" in the shown text calls for engineering notation: the
+// exponent of the conversion, or one in the text around it ("lf deg").
+static bool exponent(const char* num, const conv& c) {
+    for (std::size_t i = 0; i < c.prelen; ++i)
+        if (c.pre[i] == 'e' || c.pre[i] == 'E') return true;
+    return std::strpbrk(num, "eE") != nullptr || std::strpbrk(c.post, "eE") != nullptr;
+}
+
 static bool isdigit(char c) { return c >= '0' && c <= '9'; }
 
 // Puts ',' between groups of three integer digits of the number, counted
@@ -114,6 +122,8 @@ void vpr(const char* label, const void* value, const char* text) {
     if (!working(fmt, text, s, value) || !detail::readconv(fmt, kind, &c)) return fail();
     char num[textsize];
     if (!fits(format(num, c, kind, value), textsize)) return fail();
+    bool real = kind == vfloat || kind == vdouble;
+    if (real && exponent(num, c) && !detail::engineer(num, sizeof num, kind, value)) return fail();
     if (kind >= vint && !group(num, sizeof num)) return fail();
     char shown[textsize] = "";
     if (!detail::literal(shown, sizeof shown, c.pre, c.pre + c.prelen) || !append(shown, sizeof shown, num) ||

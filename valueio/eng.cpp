@@ -1,0 +1,79 @@
+// Engineering notation: a real whose text carries an exponent is shown as a
+// mantissa of one to three integer digits, a blank, "E" and an exponent that
+// is a multiple of three (12.5 E3, 470 E-6).
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "spec.h"
+#include "valueio.h"
+
+// A float mantissa is worked in float throughout: each step below rounds to
+// float where it stores, and nothing may linger in a wider register.
+static_assert(FLT_EVAL_METHOD == 0, "float arithmetic must be evaluated in float");
+
+namespace valueio::detail {
+
+namespace {
+
+// The largest power of ten a double holds. A magnitude that needs more (a
+// subnormal, below 1e-308) gets its power in two factors.
+constexpr int maxpower = DBL_MAX_10_EXP;
+
+// The magnitude times ten to the negated exponent: a multiplication by that
+// power, not a division by its inverse; the two round differently, and the
+// boundary cases (1000 E0) depend on which.
+double scaled(double magnitude, int exponent) {
+    if (-exponent <= maxpower) return magnitude * std::pow(10.0, -exponent);
+    return magnitude * std::pow(10.0, maxpower) * std::pow(10.0, -exponent - maxpower);
+}
+
+template <class R>
+struct notation {
+    R mantissa;
+    std::int16_t exponent;
+};
+
+// Lowers the exponent to a multiple of three, at most two steps for a
+// mantissa of 1 or more. One that starts just below 1 (a value just below a
+// power of ten whose logarithm rounded up) goes on down three more steps,
+// to just below 1000.
+template <class R>
+notation<R> normalise(R value) {
+    R magnitude = value >= 0 ? value : -value;
+    auto exponent = static_cast<std::int16_t>(std::floor(std::log10(static_cast<double>(magnitude))));
+    auto mantissa = static_cast<R>(scaled(magnitude, exponent));
+    while (std::abs(exponent) % 3 != 0 || mantissa < 1) {
+        mantissa = static_cast<R>(mantissa * 10);
+        --exponent;
+    }
+    int sign = value == 0 ? 0 : value > 0 ? 1 : -1;
+    return {static_cast<R>(mantissa * static_cast<R>(sign)), exponent};
+}
+
+template <class R>
+bool write(char* num, std::size_t size, notation<R> n, const char* spec, const char* length) {
+    char fmt[fmtsize];
+    int count = ndp(&n.mantissa, spec);
+    std::snprintf(fmt, sizeof fmt, "%%.%d%sf E%%-d", count, length);
+    int len = std::snprintf(num, size, fmt, static_cast<double>(n.mantissa), static_cast<int>(n.exponent));
+    return len >= 0 && static_cast<std::size_t>(len) < size;
+}
+
+}  // namespace
+
+bool engineer(char* num, std::size_t size, std::int8_t kind, const void* value) {
+    if (kind == vfloat) {
+        float v = *static_cast<const float*>(value);
+        if (!std::isfinite(v)) return true;  // inf and nan stay as formatted
+        notation<float> n = v == 0 ? notation<float>{0, 0} : normalise(v);
+        return write(num, size, n, "f", "");
+    }
+    double v = *static_cast<const double*>(value);
+    if (!std::isfinite(v)) return true;
+    notation<double> n = v == 0 ? notation<double>{0, 0} : normalise(v);
+    return write(num, size, n, "lf", "l");
+}
+
+}  // namespace valueio::detail
