@@ -3,9 +3,10 @@
 // not), every one keeps the flags.
 #include "fpfault.h"
 
+#include "dialogue.h"
+
 #include <cfenv>
 #include <cstdio>
-#include <cstdlib>
 
 #if defined(__clang__)
 #pragma STDC FENV_ACCESS ON
@@ -36,7 +37,7 @@ const fault faults[] = {
     std::fputs(f.number, stderr);
     std::fputs(": MATH\r\n- floating-point error: ", stderr);
     std::fputs(f.text, stderr);
-    std::exit(f.status);
+    leave(f.status);
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -67,34 +70,50 @@ outcome collect(pid_t pid, int in, int out, int err, const std::string& input) {
     return o;
 }
 
-outcome spawn(int stdinfd, int feedfd, const std::string& input) {
-    int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) std::abort();
-    pid_t pid = fork();
-    if (pid == 0) {
-        setsid();  // no controlling terminal
-        signal(SIGPIPE, SIG_DFL);
-        dup2(stdinfd, 0);
-        dup2(out[1], 1);
-        dup2(err[1], 2);
-        for (int fd = 3; fd < 64; ++fd) close(fd);
-        exec();
-    }
-    close(out[1]);
-    close(err[1]);
-    close(stdinfd);
-    return collect(pid, feedfd, out[0], err[0], input);
+// The runner's end of a stream and the program's.
+struct stream {
+    int runner = -1;
+    int program = -1;
+};
+
+stream wire(int given, bool input) {
+    if (given != ownpipe) return {-1, given};
+    int p[2];
+    if (pipe(p) != 0) std::abort();
+    fcntl(p[input ? 1 : 0], F_SETFD, FD_CLOEXEC);
+    if (input) fcntl(p[1], F_SETFL, O_NONBLOCK);
+    return input ? stream{p[1], p[0]} : stream{p[0], p[1]};
+}
+
+void attach(int fd, int target) {
+    if (fd == closed)
+        close(target);
+    else
+        dup2(fd, target);
 }
 
 }  // namespace
 
-outcome piped(const std::string& input) {
+outcome run(const std::string& input, wiring w) {
     signal(SIGPIPE, SIG_IGN);  // a program that stops reading early is no failure of the test
-    int in[2];
-    if (pipe(in) != 0) std::abort();
-    fcntl(in[1], F_SETFD, FD_CLOEXEC);
-    fcntl(in[1], F_SETFL, O_NONBLOCK);
-    return spawn(in[0], in[1], input);
+    stream in = wire(w.in, true);
+    stream out = wire(w.out, false);
+    int err[2];
+    if (pipe(err) != 0) std::abort();
+    pid_t pid = fork();
+    if (pid == 0) {
+        setsid();
+        signal(SIGPIPE, SIG_DFL);
+        dup2(err[1], 2);
+        attach(in.program, 0);
+        attach(out.program, 1);
+        for (int fd = 3; fd < 64; ++fd) close(fd);
+        exec();
+    }
+    close(err[1]);
+    if (in.program >= 0) close(in.program);
+    if (out.program >= 0) close(out.program);
+    return collect(pid, in.runner, out.runner, err[0], input);
 }
 
 outcome fromfile(const std::string& input) {
@@ -103,8 +122,35 @@ outcome fromfile(const std::string& input) {
     if (fd < 0 || write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size())) std::abort();
     lseek(fd, 0, SEEK_SET);
     unlink(path);
-    return spawn(fd, -1, "");
+    return run("", {fd, ownpipe});
 }
+
+namespace {
+
+[[noreturn]] void endas(int wstatus) {
+    if (WIFSIGNALED(wstatus)) {
+        int sig = WTERMSIG(wstatus);
+        signal(sig, SIG_DFL);
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, sig);
+        sigprocmask(SIG_UNBLOCK, &set, nullptr);
+        kill(getpid(), sig);
+    }
+    _exit(WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 127);
+}
+
+// The program in a process group of its own, in the terminal's foreground.
+[[noreturn]] void job(int slave) {
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) signal(sig, SIG_DFL);
+    setpgid(0, 0);
+    signal(SIGTTOU, SIG_IGN);  // taking the foreground from the background
+    tcsetpgrp(slave, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    exec();
+}
+
+}  // namespace
 
 terminal starton() {
     terminal t;
@@ -116,11 +162,18 @@ terminal starton() {
     if (t.pid == 0) {
         setsid();
         ioctl(t.slave, TIOCSCTTY, 0);
+        rlimit nocore{0, 0};  // SIGQUIT ends a run here: no core file
+        setrlimit(RLIMIT_CORE, &nocore);
         dup2(t.slave, 0);
         dup2(t.slave, 1);
         dup2(t.slave, 2);
         for (int fd = 3; fd < 64; ++fd) close(fd);
-        exec();
+        pid_t p = fork();
+        if (p == 0) job(0);
+        int w = 0;
+        while (waitpid(p, &w, 0) < 0 && errno == EINTR) {
+        }
+        endas(w);
     }
     fcntl(t.master, F_SETFL, O_NONBLOCK);
     return t;
@@ -182,6 +235,24 @@ outcome finish(terminal& t) {
     close(t.master);
     close(t.slave);
     return o;
+}
+
+pid_t program(const terminal& t) { return tcgetpgrp(t.master); }
+
+bool stopped(const terminal& t) {
+    std::string stat = "/proc/" + std::to_string(program(t)) + "/stat";
+    auto start = std::chrono::steady_clock::now();
+    while (within(start)) {
+        std::FILE* f = std::fopen(stat.c_str(), "r");
+        char state = 0;
+        if (f != nullptr) {
+            if (std::fscanf(f, "%*d (%*[^)]) %c", &state) != 1) state = 0;
+            std::fclose(f);
+        }
+        if (state == 'T') return true;
+        usleep(1000);
+    }
+    return false;
 }
 
 termios settings(const terminal& t) {

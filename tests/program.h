@@ -15,18 +15,33 @@ struct outcome {
     int signal = 0;
 };
 
-// Standard input from a pipe that carries input, then ends; no controlling
-// terminal, so that nothing reaches the developer's screen.
-outcome piped(const std::string& input);
+// Where the program's standard input and output come from and go to: a
+// descriptor of the test's (which the run closes), closed, or the runner's
+// own pipe, which carries the input or collects the output.
+inline constexpr int closed = -1;
+inline constexpr int ownpipe = -2;
+struct wiring {
+    int in = ownpipe;
+    int out = ownpipe;
+};
+
+// No controlling terminal, so that nothing reaches the developer's screen.
+outcome run(const std::string& input, wiring w = {});
+
+// Standard input from a pipe that carries input, then ends.
+inline outcome piped(const std::string& input) { return run(input); }
 
 // Standard input from a file holding input.
 outcome fromfile(const std::string& input);
 
-// The program on a new 80x25 pseudo-terminal, as its controlling terminal.
+// The program on a new 80x25 pseudo-terminal, as its controlling terminal,
+// in the foreground like a job of a shell: a session leader between the
+// test and the program waits for it and ends as it ended. So the program's
+// process group is not orphaned, and Ctrl-Z really stops it.
 struct terminal {
     int master = -1;
     int slave = -1;  // kept open to read the line settings
-    pid_t pid = -1;
+    pid_t pid = -1;  // the session leader
     std::string screen;  // every byte written to the terminal so far
     termios after{};     // the line settings once the program has ended
 };
@@ -41,6 +56,12 @@ bool expect(terminal& t, const std::string& text);
 bool changes(terminal& t, const termios& before);
 
 void type(terminal& t, const std::string& keys);
+
+// The program itself: the terminal's foreground process group.
+pid_t program(const terminal& t);
+
+// Waits until the program is stopped (true) or ten seconds have passed.
+bool stopped(const terminal& t);
 
 // Reads the rest of the output, reaps the program and keeps the settings it
 // left.

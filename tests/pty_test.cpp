@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "program.h"
 
@@ -53,13 +54,41 @@ TEST(pty, SettingsAreTheSameAfterTheRun) {
     EXPECT_TRUE(same(t.after, before));
 }
 
-// An interrupt in the key wait ends the run by the signal, echo restored.
-TEST(pty, CtrlCInTheKeyWaitRestoresTheTerminal) {
+// A signal that ends the process in the key wait ends it by that signal,
+// with the terminal's settings restored first.
+TEST(pty, EndingSignalsInTheKeyWaitRestoreTheTerminal) {
+    struct {
+        int sig;
+        const char* key;  // typed, or nullptr: sent with kill
+    } cases[] = {{SIGINT, "\x03"}, {SIGQUIT, "\x1c"}, {SIGTERM, nullptr}, {SIGHUP, nullptr}};
+    for (auto c : cases) {
+        termios before;
+        terminal t = atkey(before);
+        if (c.key != nullptr)
+            type(t, c.key);
+        else
+            kill(program(t), c.sig);
+        outcome o = finish(t);
+        EXPECT_EQ(o.signal, c.sig) << strsignal(c.sig);
+        EXPECT_TRUE(same(t.after, before)) << strsignal(c.sig);
+        EXPECT_EQ(o.out.find("Basic diameter"), std::string::npos) << strsignal(c.sig);
+    }
+}
+
+// Ctrl-Z restores the terminal and stops; once continued, the key wait goes
+// back into its mode and the dialogue goes on.
+TEST(pty, CtrlZStopsWithTheTerminalRestoredAndContinuesTheKeyWait) {
     termios before;
     terminal t = atkey(before);
-    type(t, "\x03");
+    type(t, "\x1a");
+    ASSERT_TRUE(stopped(t));
+    EXPECT_TRUE(same(settings(t), before));
+    kill(program(t), SIGCONT);
+    ASSERT_TRUE(changes(t, before)) << "the key wait's mode did not come back";
+    type(t, "m");
+    ASSERT_TRUE(expect(t, "(m)etric or [i]mperial ? \r\nBasic diameter of screw [4 mm] ? ")) << t.screen;
+    type(t, "\r\r");
     outcome o = finish(t);
-    EXPECT_EQ(o.signal, SIGINT);
+    EXPECT_EQ(o.status, 0);
     EXPECT_TRUE(same(t.after, before));
-    EXPECT_EQ(o.out.find("Basic diameter"), std::string::npos);
 }

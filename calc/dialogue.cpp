@@ -1,0 +1,109 @@
+// The one dialogue of a run: the minimum length of engagement of a screw
+// thread in a tapped hole, so that in tension the screw breaks before its
+// threads strip.
+#include "dialogue.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "fpfault.h"
+#include "term.h"
+#include "valueio.h"
+
+#if defined(__clang__)
+#pragma STDC FENV_ACCESS ON
+#endif
+
+// The factors are the decimal literals of the method, not values computed
+// from pi: the printed results depend on them to the last decimal.
+static constexpr double pitchfactor = 0.64952;
+static constexpr double tensilefactor = 0.938194;
+static constexpr double quartercircle = 0.78539816339745;
+static constexpr double halfcircle = 1.5707963267949;
+static constexpr double strength = 2.0;
+
+// The run's values.
+static char units;  // 'm' metric, 'i' imperial
+static const char* lenunit;
+static const char* areaunit;
+static double diameter;
+static double tpi;
+static double pitch;
+static double pcd;      // pitch circle diameter
+static double tensile;  // screw thread tensile area
+static double shear;    // thread shear area
+static double engage;   // length of engagement
+
+static void title() {
+    std::printf("MINIMUM LENGTH OF THREAD ENGAGEMENT\n");
+    std::printf("TO ENSURE SCREW BREAKS BEFORE THREADS STRIP\n\n");
+}
+
+static void askunits() {
+    units = kin("(m)etric or [i]mperial ? ") == 'm' ? 'm' : 'i';
+    lenunit = units == 'm' ? "mm" : "in";
+    areaunit = units == 'm' ? "mm^2" : "in^2";
+}
+
+// An answer beyond the double range ends the run as soon as it is read.
+static void askthread() {
+    valueio::vin("Basic diameter of screw", &diameter, "lf", units == 'm' ? 4.0 : 0.25, lenunit);
+    fpcheck(diameter);
+    if (units == 'm') {
+        valueio::vin("Pitch of screw", &pitch, "lf", 0.7, "mm");
+        fpcheck(pitch);
+    } else {
+        valueio::vin("Pitch of screw", &tpi, "lf", 20.0, "tpi");
+        fpcheck(tpi);
+        pitch = fpcheck(1.0 / tpi);
+    }
+}
+
+// All four before any line of the report, each checked as it is stored.
+static void compute() {
+    pcd = fpcheck(diameter - pitch * pitchfactor);
+    double d = diameter - pitch * tensilefactor;
+    tensile = fpcheck(d * d * quartercircle);
+    shear = fpcheck(pcd * halfcircle);
+    engage = fpcheck(tensile * strength / shear);
+}
+
+static void report() {
+    std::printf("\n");
+    std::printf("Pitch circle diameter of thread = %.4lf %s\n", pcd, lenunit);
+    std::printf("Screw thread tensile area = %.4lf %s\n", tensile, areaunit);
+    std::printf("Thread shear area = %.4lf %s\n", shear, areaunit);
+    std::printf("\n");
+    std::printf("Length of thread engagement = %.4lf %s\n", engage, lenunit);
+    std::printf("  or %.4lf threads\n", fpcheck(engage / pitch));
+}
+
+static void note() {
+    std::printf("\nNote:\n");
+    std::printf("If J=(tensile strength of screw material)/(tensile strength of hole material)\n");
+    std::printf("is greater than unity, multiply engagement length by J.\n");
+    std::printf("[Calculations assume screw and hole are made of same material.]\n");
+}
+
+// A dialogue that did not reach its reader is no complete run. The cause is
+// that of the last flush; an earlier failure may have left only the flag.
+static int written() {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+    int err = errno;
+    std::fprintf(stderr, "threadlen: cannot write to standard output: %s\n",
+                 std::ferror(stdout) != 0 && err != 0 ? std::strerror(err) : "write error");
+    return 1;
+}
+
+int dialogue() {
+    fpwatch();
+    scrinit();
+    title();
+    askunits();
+    askthread();
+    compute();
+    report();
+    note();
+    return written();
+}

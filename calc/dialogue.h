@@ -1,0 +1,13 @@
+// The calculator's dialogue, from the title to the note.
+#ifndef CALC_DIALOGUE_H
+#define CALC_DIALOGUE_H
+
+// Runs the dialogue once; returns the exit status: 0 after a complete run,
+// 1 when standard output could not be written. An arithmetic fault ends the
+// run through leave() with its own status.
+int dialogue();
+
+// Ends the run with the status; standard output is flushed.
+[[noreturn]] void leave(int status);
+
+#endif

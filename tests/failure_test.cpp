@@ -1,0 +1,102 @@
+// The program against input it cannot read or make sense of, and output it
+// cannot write: no crash, no hang, and no status 0 for an incomplete run.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "program.h"
+
+namespace {
+
+std::string pcd(const outcome& o) {
+    const std::string head = "Pitch circle diameter of thread = ";
+    auto at = o.out.find(head);
+    if (at == std::string::npos) return "";
+    at += head.size();
+    return o.out.substr(at, o.out.find('\n', at) - at);
+}
+
+const std::string imperialpcd = "0.2175 in";
+
+}  // namespace
+
+TEST(badinput, AnswersAreReadAsFarAsTheyMakeANumber) {
+    const std::string nines(39, '9');
+    char big[80];
+    std::snprintf(big, sizeof big, "%.4f in", std::strtod(nines.c_str(), nullptr) - 0.05 * 0.64952);
+    struct {
+        const char* name;
+        std::string input;
+        std::string pcd;
+    } cases[] = {
+        {"NUL key", std::string("\0\n\n", 3), imperialpcd},
+        {"byte 255 as key", "\xff\n\n", imperialpcd},
+        {"NUL inside an answer", std::string("i0.5\0 9\n\n", 9), "0.4675 in"},
+        {"NUL first in an answer", std::string("i\0" "0.5\n\n", 7), imperialpcd},
+        {"invalid UTF-8", "i\xc3\x28\xff\n\n", imperialpcd},
+        {"carriage returns", "i0.5\r\n\r\n", "0.4675 in"},
+        {"megabyte of letters", "i" + std::string(1 << 20, 'x') + "\n\n", imperialpcd},
+        {"megabyte of digits: 39 count", "i" + std::string(1 << 20, '9') + "\n\n", big},
+        {"megabyte line, no line end", "i" + std::string(1 << 20, ' '), imperialpcd},
+    };
+    for (auto& c : cases) {
+        outcome o = piped(c.input);
+        EXPECT_EQ(pcd(o), c.pcd) << c.name;
+        EXPECT_EQ(o.status, 0) << c.name;
+        EXPECT_EQ(o.err, "") << c.name;
+    }
+}
+
+TEST(badinput, BinaryNoiseEndsInAStatusOfTheProgram) {
+    std::mt19937 random(2026);
+    for (int run = 0; run < 20; ++run) {
+        std::string noise(4096, '\0');
+        for (char& c : noise) c = static_cast<char>(random());
+        outcome o = piped(noise);
+        EXPECT_TRUE(o.status == 0 || o.status == 129 || o.status == 131 || o.status == 132) << o.status;
+        EXPECT_EQ(o.signal, 0);
+        EXPECT_TRUE(o.err.empty() || o.err.rfind("\r\nrun-time error M610", 0) == 0) << o.err;
+    }
+}
+
+// Input that cannot be read at all counts as its end: every default.
+TEST(badinput, UnreadableStandardInputIsTheEndOfInput) {
+    outcome none = run("", {closed, ownpipe});
+    EXPECT_EQ(pcd(none), imperialpcd);
+    EXPECT_EQ(none.status, 0);
+    int dir = open("/", O_RDONLY | O_DIRECTORY);
+    outcome folder = run("", {dir, ownpipe});
+    EXPECT_EQ(pcd(folder), imperialpcd);
+    EXPECT_EQ(folder.status, 0);
+    EXPECT_EQ(folder.err, "");
+}
+
+TEST(badoutput, UnwrittenDialogueEndsWithStatusOne) {
+    outcome shut = run("i\n\n", {ownpipe, closed});
+    EXPECT_EQ(shut.status, 1);
+    EXPECT_EQ(shut.err, "threadlen: cannot write to standard output: Bad file descriptor\n");
+
+    outcome full = run("i\n\n", {ownpipe, open("/dev/full", O_WRONLY)});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "threadlen: cannot write to standard output: No space left on device\n");
+
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    close(p[0]);  // nobody reads
+    outcome broken = run("i\n\n", {ownpipe, p[1]});
+    EXPECT_TRUE(broken.signal == SIGPIPE || broken.status == 1) << broken.status;
+}
+
+// A fault keeps its status and its report, written or not.
+TEST(badoutput, FaultStatusesKeepTheirMeaning) {
+    outcome o = run("m4\n0\n", {ownpipe, open("/dev/full", O_WRONLY)});
+    EXPECT_EQ(o.status, 131);
+    EXPECT_EQ(o.err, "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n");
+}
