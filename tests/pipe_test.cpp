@@ -2,6 +2,8 @@
 // standard output and standard error, and its exit status.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "program.h"
@@ -19,16 +21,13 @@ const std::string note =
     "is greater than unity, multiply engagement length by J.\n"
     "[Calculations assume screw and hole are made of same material.]\n";
 
+std::string slurp(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // From a pipe the answers are not echoed: both prompts stand on one line.
-const std::string imperial = title +
-                             "Basic diameter of screw [0.25 in] ? Pitch of screw [20 tpi] ? \n"
-                             "Pitch circle diameter of thread = 0.2175 in\n"
-                             "Screw thread tensile area = 0.0324 in^2\n"
-                             "Thread shear area = 0.3417 in^2\n"
-                             "\n"
-                             "Length of thread engagement = 0.1896 in\n"
-                             "  or 3.7923 threads\n" +
-                             note;
+const std::string imperial = slurp(TESTS_DIR "/imperial.txt");
 
 const std::string metricprompts = title + "Basic diameter of screw [4 mm] ? Pitch of screw [0.7 mm] ? ";
 
@@ -55,6 +54,7 @@ std::string pcdline(const outcome& o) {
 }  // namespace
 
 TEST(pipe, DefaultTranscripts) {
+    ASSERT_EQ(imperial.substr(0, title.size()), title);
     outcome i = piped("i\n\n");
     EXPECT_EQ(i.out, imperial);
     EXPECT_EQ(i.err, "");
