@@ -26,28 +26,28 @@ struct floatcase {
 
 TEST(eng, Doubles) {
     const doublecase cases[] = {
-        {12500, "le", "12.5 E3"},                  // one round of the loop
+        {12500, "le", "12.5 E3"},  // one round of the loop
         {12500, "lE", "12.5 E3"},
-        {123456, "le", "123.456 E3"},              // two rounds
-        {1234567.89, "le", "1.23456789 E6"},       // none
-        {0.00047, "le", "470 E-6"},                // a whole mantissa: no point
+        {123456, "le", "123.456 E3"},         // two rounds
+        {1234567.89, "le", "1.23456789 E6"},  // none
+        {0.00047, "le", "470 E-6"},           // a whole mantissa: no point
         {-3.2e-7, "le", "-320 E-9"},
         {-0.5, "le", "-500 E-3"},
         {1.0 / 3, "le", "333.333333333 E-3"},
         {999.5, "le", "999.5 E0"},
         {0.0009995, "le", "999.5 E-6"},
-        {0.00001234, "lg", "12.34 E-6"},           // g chose the exponent form
-        {12.5, "lg", "12.5"},                      // g chose the plain form
+        {0.00001234, "lg", "12.34 E-6"},  // g chose the exponent form
+        {12.5, "lg", "12.5"},             // g chose the plain form
         {1.7e308, "le", "170 E306"},
         {2.5e-300, "le", "2.5 E-300"},
         {12000, "le", "12 E3"},
         {1e6, "le", "1 E6"},
-        {std::nextafter(1000.0, 0.0), "le", "1,000 E0"},  // log10 gives 3: three more rounds
-        {999.9999999995, "le", "1,000 E0"},               // within the tolerance of 1000
-        {12500, "le\n", "12.5 E3\n"},              // the newline once
-        {12.5, "lf deg", "12.5 E0 deg"},           // an "e" behind the conversion
-        {12500, "%.3le", "12.5 E3"},               // a whole format
-        {12500, "x=%le m", "x=12.5 E3 m"},         // its literal text stays around the number
+        {std::nextafter(1000.0, 0.0), "le", "1,000 E0"},       // log10 gives 3: three more rounds
+        {999.9999999995, "le", "1,000 E0"},                    // within the tolerance of 1000
+        {12500, "le\n", "12.5 E3\n"},                          // the newline once
+        {12.5, "lf deg", "12.5 E0 deg"},                       // an "e" behind the conversion
+        {12500, "%.3le", "12.5 E3"},                           // a whole format
+        {12500, "x=%le m", "x=12.5 E3 m"},                     // its literal text stays around the number
         {4.9406564584124654e-324, "le", "4.940656458 E-324"},  // a subnormal
         {2.2250738585072014e-308, "le", "22.250738585 E-309"},
     };

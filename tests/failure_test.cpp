@@ -39,7 +39,11 @@ TEST(badinput, AnswersAreReadAsFarAsTheyMakeANumber) {
         {"NUL key", std::string("\0\n\n", 3), imperialpcd},
         {"byte 255 as key", "\xff\n\n", imperialpcd},
         {"NUL inside an answer", std::string("i0.5\0 9\n\n", 9), "0.4675 in"},
-        {"NUL first in an answer", std::string("i\0" "0.5\n\n", 7), imperialpcd},
+        {"NUL first in an answer",
+         std::string("i\0"
+                     "0.5\n\n",
+                     7),
+         imperialpcd},
         {"invalid UTF-8", "i\xc3\x28\xff\n\n", imperialpcd},
         {"carriage returns", "i0.5\r\n\r\n", "0.4675 in"},
         {"megabyte of letters", "i" + std::string(1 << 20, 'x') + "\n\n", imperialpcd},

@@ -16,10 +16,21 @@ struct doublecase {
 
 TEST(ndp, FewestDecimalsThatReadBackWithinTolerance) {
     const doublecase cases[] = {
-        {0.25, "lf", 2},     {4, "lf", 0},         {0.7, "lf", 1},          {1.0 / 3, "lf", 9},
-        {1e-10, "lf", 0},    {-1234.5, "lf", 1},   {12345.678, "lf", 3},    {0.100000001490116, "lf", 9},
-        {2.0 / 3, "lf", 9},  {1e-9, "lf", 9},      {12345678.9012345, "le", 10},  // ten significant digits are not enough
-        {12500, "le", 2},    {0.00047, "le", 1},   {1234567.89, "lg", 9},   {1.7e308, "lf", 0},
+        {0.25, "lf", 2},
+        {4, "lf", 0},
+        {0.7, "lf", 1},
+        {1.0 / 3, "lf", 9},
+        {1e-10, "lf", 0},
+        {-1234.5, "lf", 1},
+        {12345.678, "lf", 3},
+        {0.100000001490116, "lf", 9},
+        {2.0 / 3, "lf", 9},
+        {1e-9, "lf", 9},
+        {12345678.9012345, "le", 10},  // ten significant digits are not enough
+        {12500, "le", 2},
+        {0.00047, "le", 1},
+        {1234567.89, "lg", 9},
+        {1.7e308, "lf", 0},
         {std::numeric_limits<double>::infinity(), "lf", 10},
     };
     for (const doublecase& c : cases) EXPECT_EQ(ndp(&c.value, c.spec), c.count) << c.value << " " << c.spec;

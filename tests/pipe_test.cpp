@@ -88,9 +88,9 @@ TEST(pipe, Answers) {
         const char* input;
         const char* pcd;
     } cases[] = {
-        {"abc", "0.2175 in"},   {"0.5 inch", "0.4675 in"}, {"3/8", "2.9675 in"},   {"1e-1", "0.0675 in"},
-        {"   .375", "0.3425 in"}, {"1,5", "0.9675 in"},    {"nan", "0.2175 in"},   {"-inf", "0.2175 in"},
-        {"1e-400", "-0.0325 in"}, {"0.5\r", "0.4675 in"},  {"1\n10", "0.9350 in"},
+        {"abc", "0.2175 in"},     {"0.5 inch", "0.4675 in"}, {"3/8", "2.9675 in"},   {"1e-1", "0.0675 in"},
+        {"   .375", "0.3425 in"}, {"1,5", "0.9675 in"},      {"nan", "0.2175 in"},   {"-inf", "0.2175 in"},
+        {"1e-400", "-0.0325 in"}, {"0.5\r", "0.4675 in"},    {"1\n10", "0.9350 in"},
     };
     for (auto& c : cases) {
         outcome o = piped(std::string("i") + c.input + "\n\n");
@@ -108,11 +108,12 @@ TEST(pipe, EmptyInputFileKeepsEveryDefault) {
 
 // Each fault stops the run where it arises, after what was printed so far.
 TEST(pipe, ArithmeticFaults) {
-    const std::string upto = "\nPitch circle diameter of thread = 4.0000 mm\n"
-                             "Screw thread tensile area = 12.5664 mm^2\n"
-                             "Thread shear area = 6.2832 mm^2\n"
-                             "\n"
-                             "Length of thread engagement = 4.0000 mm\n";
+    const std::string upto =
+        "\nPitch circle diameter of thread = 4.0000 mm\n"
+        "Screw thread tensile area = 12.5664 mm^2\n"
+        "Thread shear area = 6.2832 mm^2\n"
+        "\n"
+        "Length of thread engagement = 4.0000 mm\n";
     struct {
         const char* input;
         std::string out;

@@ -171,8 +171,7 @@ terminal starton() {
         pid_t p = fork();
         if (p == 0) job(0);
         int w = 0;
-        while (waitpid(p, &w, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(p, &w, 0) < 0 && errno == EINTR) {}
         endas(w);
     }
     fcntl(t.master, F_SETFL, O_NONBLOCK);
@@ -193,7 +192,8 @@ bool expect(terminal& t, const std::string& text) {
     auto start = std::chrono::steady_clock::now();
     while (within(start)) {
         drain(t);
-        if (t.screen.size() >= text.size() && t.screen.compare(t.screen.size() - text.size(), text.size(), text) == 0)
+        if (t.screen.size() >= text.size() &&
+            t.screen.compare(t.screen.size() - text.size(), text.size(), text) == 0)
             return true;
         pollfd p = {t.master, POLLIN, 0};
         poll(&p, 1, 50);
@@ -262,6 +262,6 @@ termios settings(const terminal& t) {
 }
 
 bool same(const termios& a, const termios& b) {
-    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
-           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }

@@ -40,8 +40,8 @@ outcome fromfile(const std::string& input);
 // process group is not orphaned, and Ctrl-Z really stops it.
 struct terminal {
     int master = -1;
-    int slave = -1;  // kept open to read the line settings
-    pid_t pid = -1;  // the session leader
+    int slave = -1;      // kept open to read the line settings
+    pid_t pid = -1;      // the session leader
     std::string screen;  // every byte written to the terminal so far
     termios after{};     // the line settings once the program has ended
 };

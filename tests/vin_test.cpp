@@ -41,11 +41,10 @@ struct answercase {
 
 TEST(vin, RealAnswersReadAsDecimalNumbersOrKeepTheDefault) {
     const answercase cases[] = {
-        {"\n", 0.25},           {"", 0.25},             {"abc\n", 0.25},         {"0.5 inch\n", 0.5},
-        {"3/8\n", 3},           {"1e-1\n", 0.1},        {"   .375\n", 0.375},    {"1,5\n", 1},
-        {"1,234.5\n", 1},       {"-2\n", -2},           {"7", 7},                {"0.5\r\n", 0.5},
-        {"inf\n", 0.25},        {"-Infinity\n", 0.25},  {"nan\n", 0.25},         {"NAN(1)\n", 0.25},
-        {"+nan\n", 0.25},       {"0x10\n", 0},          {"1e\n", 1},             {"1e-400\n", 0},
+        {"\n", 0.25},       {"", 0.25},           {"abc\n", 0.25}, {"0.5 inch\n", 0.5},   {"3/8\n", 3},
+        {"1e-1\n", 0.1},    {"   .375\n", 0.375}, {"1,5\n", 1},    {"1,234.5\n", 1},      {"-2\n", -2},
+        {"7", 7},           {"0.5\r\n", 0.5},     {"inf\n", 0.25}, {"-Infinity\n", 0.25}, {"nan\n", 0.25},
+        {"NAN(1)\n", 0.25}, {"+nan\n", 0.25},     {"0x10\n", 0},   {"1e\n", 1},           {"1e-400\n", 0},
     };
     for (const answercase& c : cases) {
         auto a = ask("D", -1.0, "lf", 0.25, "in", c.input);

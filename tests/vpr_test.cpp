@@ -31,14 +31,14 @@ TEST(vpr, RealsWithFewestDecimalsAndSeparators) {
         {12345.678, "lf", "12,345.678"},
         {1000000.5, "lf", "1,000,000.5"},
         {double{0.1f}, "lf", "0.100000001"},
-        {1234.5, "%6.2lf", "1,234.50"},        // a whole format: no decimals of its own
-        {1234.5, "%Lf", "1,234.500000"},       // a double, whatever the modifier says
-        {0.25, "lf\n", "0.25\n"},              // the newline behind is printed once
-        {0.25, "\nlf", "0.25\n"},              // the newline ahead is dropped, then added
-        {0.25, "8.3lf", "0.25"},               // width and precision ahead of the letter go
+        {1234.5, "%6.2lf", "1,234.50"},   // a whole format: no decimals of its own
+        {1234.5, "%Lf", "1,234.500000"},  // a double, whatever the modifier says
+        {0.25, "lf\n", "0.25\n"},         // the newline behind is printed once
+        {0.25, "\nlf", "0.25\n"},         // the newline ahead is dropped, then added
+        {0.25, "8.3lf", "0.25"},          // width and precision ahead of the letter go
         {1234, "lf mm", "1,234 mm"},
-        {1234, "lf m2", "1,234 m2"},           // the unit's digit is not the number's
-        {1234, "lf ft.", "1,234 ft."},         // nor its point
+        {1234, "lf m2", "1,234 m2"},    // the unit's digit is not the number's
+        {1234, "lf ft.", "1,234 ft."},  // nor its point
         {1234.5, "L=%.1lf", "L=1,234.5"},
         {1234.5, "%.1lf m2", "1,234.5 m2"},
         {-0.0, "lf", "-0"},
@@ -89,24 +89,22 @@ TEST(vpr, CharactersTextsAndShortsGetNoSeparators) {
     EXPECT_EQ(shown(0.1f, "f"), "0.1");
 }
 
-TEST(vpr, SpecThatNamesNoKind) {
-    EXPECT_EQ(shown(1.0, "x", "Label"), "cf ERROR\nvpr ERROR\n");
-}
+TEST(vpr, SpecThatNamesNoKind) { EXPECT_EQ(shown(1.0, "x", "Label"), "cf ERROR\nvpr ERROR\n"); }
 
 // Formats that cannot be printed safely or in full are refused, never
 // truncated or handed to the platform with a mismatched argument.
 TEST(vpr, UnsafeSpecsAreRefused) {
     const char* specs[] = {
-        "%d %d",                 // two conversions
-        "%n d",                  // writes through the argument
-        "%*d",                   // reads a second argument
-        "%1$d",                  // positional
-        "%d lf",                 // a whole number conversion for a double
+        "%d %d",  // two conversions
+        "%n d",   // writes through the argument
+        "%*d",    // reads a second argument
+        "%1$d",   // positional
+        "%d lf",  // a whole number conversion for a double
         "%p lf",
-        "lf_________________",   // working format of 20 characters
-        "%600lf",                // wider than the text buffer
+        "lf_________________",  // working format of 20 characters
+        "%600lf",               // wider than the text buffer
         "%.600lf",
-        "d%",                    // a lone per-cent sign
+        "d%",  // a lone per-cent sign
     };
     for (const char* spec : specs) {
         EXPECT_EQ(shown(1.0, spec), "vpr ERROR\n") << spec;

@@ -25,9 +25,7 @@ static std::int8_t kindof(const char* s) {
     return static_cast<std::int8_t>(kind);
 }
 
-spec readspec(const char* s) {
-    return {kindof(s), has(s, "%"), has(s, "\n"), std::strpbrk(s, "eEfFgG")};
-}
+spec readspec(const char* s) { return {kindof(s), has(s, "%"), has(s, "\n"), std::strpbrk(s, "eEfFgG")}; }
 
 static bool isdigit(char c) { return c >= '0' && c <= '9'; }
 

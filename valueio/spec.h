@@ -17,8 +17,7 @@ inline constexpr std::size_t fmtsize = 20;
 // The longest value text is a double near DBL_MAX with ten decimals and its
 // separators, behind a sign and in front of the rest of a bare spec.
 inline constexpr std::size_t intdigits = DBL_MAX_10_EXP + 1;
-inline constexpr std::size_t longest =
-    1 + intdigits + (intdigits - 1) / 3 + 1 + 10 + fmtsize;
+inline constexpr std::size_t longest = 1 + intdigits + (intdigits - 1) / 3 + 1 + 10 + fmtsize;
 inline constexpr std::size_t textsize = 512;
 static_assert(longest < textsize, "every real of a bare spec must show in full");
 
@@ -38,8 +37,8 @@ spec readspec(const char* s);
 struct conv {
     char fmt[fmtsize + 4];  // "%", flags, width, precision, length, type
     char type;              // 0 when the format has no conversion
-    const char* pre;        // literal text in front: pre[0 .. prelen)
-    std::size_t prelen;
+    const char* pre;        // literal text in front of the conversion,
+    std::size_t prelen;     // this many characters of it
     const char* post;       // literal text behind, to the terminator
 };
 
