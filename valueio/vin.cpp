@@ -140,7 +140,7 @@ static void askvalue(void* var, const char* spec, std::int8_t kind, double def, 
     if (!scan(line, var, kind)) storedefault(var, kind, def);
 }
 
-void vin(const char* label, void* var, const char* spec, double def, const char* unit) {
+void vin(const char* label, void* value, const char* spec, double def, const char* unit) {
     std::printf("%s [", label);
     std::int8_t kind = cf(spec);
     if (kind < 0 || kind > vdouble) {
@@ -152,9 +152,9 @@ void vin(const char* label, void* var, const char* spec, double def, const char*
         return;
     }
     if (kind == vtext)
-        asktext(static_cast<char*>(var));
+        asktext(static_cast<char*>(value));
     else
-        askvalue(var, spec, kind, def, unit);
+        askvalue(value, spec, kind, def, unit);
 }
 
 }  // namespace valueio

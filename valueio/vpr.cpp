@@ -9,7 +9,6 @@ namespace valueio {
 
 using detail::conv;
 using detail::fmtsize;
-using detail::spec;
 using detail::textsize;
 
 static void fail() { std::fputs("vpr ERROR\n", stdout); }
@@ -19,7 +18,7 @@ static bool fits(int n, std::size_t size) { return n >= 0 && static_cast<std::si
 // The spec as it stands, or '%' in front of a bare one. A bare real spec is
 // rebuilt around its conversion letter with the decimals the value needs;
 // whatever stood ahead of the letter (width, precision, 'l') is dropped.
-static bool working(char* fmt, const char* text, const spec& s, const void* value) {
+static bool working(char* fmt, const char* text, const detail::spec& s, const void* value) {
     if (!fits(std::snprintf(fmt, fmtsize, s.whole ? "%s" : "%%%s", text), fmtsize)) return false;
     if (s.whole || (s.kind != vfloat && s.kind != vdouble)) return true;
     int count = ndp(value, text);
@@ -113,13 +112,13 @@ static bool append(char* out, std::size_t size, const char* s) {
     return true;
 }
 
-void vpr(const char* label, const void* value, const char* text) {
-    std::int8_t kind = cf(text);
+void vpr(const char* label, const void* value, const char* spec) {
+    std::int8_t kind = cf(spec);
     if (kind < 0) return fail();
-    spec s = detail::readspec(text);
+    detail::spec s = detail::readspec(spec);
     char fmt[fmtsize];
     conv c;
-    if (!working(fmt, text, s, value) || !detail::readconv(fmt, kind, &c)) return fail();
+    if (!working(fmt, spec, s, value) || !detail::readconv(fmt, kind, &c)) return fail();
     char num[textsize];
     if (!fits(format(num, c, kind, value), textsize)) return fail();
     bool real = kind == vfloat || kind == vdouble;
