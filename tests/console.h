@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "valueio.h"
+
 // Runs f with standard output going to a temporary file; returns its bytes.
 template <class F>
 std::string captured(F f) {
@@ -37,5 +39,17 @@ inline void feed(const std::string& text) {
     if (std::freopen(path, "r", stdin) == nullptr) std::abort();
     unlink(path);
 }
+
+// What vpr shows for the value under the spec.
+template <class T>
+std::string shown(T value, const char* spec, const char* label = "") {
+    return captured([&] { valueio::vpr(label, &value, spec); });
+}
+
+struct shownas {
+    double value;
+    const char* spec;
+    const char* out;
+};
 
 #endif

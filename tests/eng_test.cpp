@@ -7,17 +7,6 @@
 #include "console.h"
 #include "valueio.h"
 
-template <class T>
-static std::string shown(T value, const char* spec) {
-    return captured([&] { valueio::vpr("", &value, spec); });
-}
-
-struct doublecase {
-    double value;
-    const char* spec;
-    const char* out;
-};
-
 struct floatcase {
     float value;
     const char* spec;
@@ -25,7 +14,7 @@ struct floatcase {
 };
 
 TEST(eng, Doubles) {
-    const doublecase cases[] = {
+    const shownas cases[] = {
         {12500, "le", "12.5 E3"},  // one round of the loop
         {12500, "lE", "12.5 E3"},
         {123456, "le", "123.456 E3"},         // two rounds
@@ -51,7 +40,7 @@ TEST(eng, Doubles) {
         {4.9406564584124654e-324, "le", "4.940656458 E-324"},  // a subnormal
         {2.2250738585072014e-308, "le", "22.250738585 E-309"},
     };
-    for (const doublecase& c : cases) EXPECT_EQ(shown(c.value, c.spec), c.out) << c.spec << " " << c.value;
+    for (const shownas& c : cases) EXPECT_EQ(shown(c.value, c.spec), c.out) << c.spec << " " << c.value;
 }
 
 TEST(eng, FloatsAreWorkedInSinglePrecision) {

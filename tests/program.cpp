@@ -214,6 +214,15 @@ void type(terminal& t, const std::string& keys) {
     if (write(t.master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) std::abort();
 }
 
+bool imperialdefaults(terminal& t) {
+    type(t, "i");
+    if (!expect(t, "Basic diameter of screw [0.25 in] ? ")) return false;
+    type(t, "\r");
+    if (!expect(t, "Pitch of screw [20 tpi] ? ")) return false;
+    type(t, "\r");
+    return true;
+}
+
 outcome finish(terminal& t) {
     outcome o;
     auto start = std::chrono::steady_clock::now();

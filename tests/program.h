@@ -63,6 +63,11 @@ pid_t program(const terminal& t);
 // Waits until the program is stopped (true) or ten seconds have passed.
 bool stopped(const terminal& t);
 
+// Answers the imperial default run as a user does, once the key wait is on:
+// "i", then Enter at each question as soon as it shows. False when a
+// prompt did not come.
+bool imperialdefaults(terminal& t);
+
 // Reads the rest of the output, reaps the program and keeps the settings it
 // left.
 outcome finish(terminal& t);

@@ -44,11 +44,7 @@ TEST(pty, KeyIsTakenAtOnceWithoutEcho) {
 TEST(pty, SettingsAreTheSameAfterTheRun) {
     termios before;
     terminal t = atkey(before);
-    type(t, "i");
-    ASSERT_TRUE(expect(t, "Basic diameter of screw [0.25 in] ? "));
-    type(t, "\r");
-    ASSERT_TRUE(expect(t, "Pitch of screw [20 tpi] ? "));
-    type(t, "\r");
+    ASSERT_TRUE(imperialdefaults(t)) << t.screen;
     outcome o = finish(t);
     EXPECT_EQ(o.status, 0);
     EXPECT_TRUE(same(t.after, before));

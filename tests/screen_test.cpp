@@ -37,11 +37,7 @@ std::string imperialrun() {
     termios before = settings(t);
     EXPECT_TRUE(expect(t, "(m)etric or [i]mperial ? "));
     EXPECT_TRUE(changes(t, before));
-    type(t, "i");
-    EXPECT_TRUE(expect(t, "Basic diameter of screw [0.25 in] ? "));
-    type(t, "\r");
-    EXPECT_TRUE(expect(t, "Pitch of screw [20 tpi] ? "));
-    type(t, "\r");
+    EXPECT_TRUE(imperialdefaults(t)) << t.screen;
     outcome o = finish(t);
     EXPECT_EQ(o.status, 0);
     return o.out;

@@ -8,19 +8,8 @@
 #include "console.h"
 #include "valueio.h"
 
-template <class T>
-static std::string shown(T value, const char* spec, const char* label = "") {
-    return captured([&] { valueio::vpr(label, &value, spec); });
-}
-
-struct doublecase {
-    double value;
-    const char* spec;
-    const char* out;
-};
-
 TEST(vpr, RealsWithFewestDecimalsAndSeparators) {
-    const doublecase cases[] = {
+    const shownas cases[] = {
         {0.25, "lf", "0.25"},
         {4, "lf", "4"},
         {0.7, "lf", "0.7"},
@@ -43,7 +32,7 @@ TEST(vpr, RealsWithFewestDecimalsAndSeparators) {
         {1234.5, "%.1lf m2", "1,234.5 m2"},
         {-0.0, "lf", "-0"},
     };
-    for (const doublecase& c : cases) EXPECT_EQ(shown(c.value, c.spec), c.out) << c.spec << " " << c.value;
+    for (const shownas& c : cases) EXPECT_EQ(shown(c.value, c.spec), c.out) << c.spec << " " << c.value;
 }
 
 TEST(vpr, LabelInFront) {
