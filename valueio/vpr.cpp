@@ -18,10 +18,10 @@ static bool fits(int n, std::size_t size) { return n >= 0 && static_cast<std::si
 // The spec as it stands, or '%' in front of a bare one. A bare real spec is
 // rebuilt around its conversion letter with the decimals the value needs;
 // whatever stood ahead of the letter (width, precision, 'l') is dropped.
-static bool working(char* fmt, const char* text, const detail::spec& s, const void* value) {
-    if (!fits(std::snprintf(fmt, fmtsize, s.whole ? "%s" : "%%%s", text), fmtsize)) return false;
+static bool working(char* fmt, const char* spec, const detail::spec& s, const void* value) {
+    if (!fits(std::snprintf(fmt, fmtsize, s.whole ? "%s" : "%%%s", spec), fmtsize)) return false;
     if (s.whole || (s.kind != vfloat && s.kind != vdouble)) return true;
-    int count = ndp(value, text);
+    int count = ndp(value, spec);
     const char* length = s.kind == vdouble ? "l" : "";
     return fits(std::snprintf(fmt, fmtsize, "%%.%d%s%s", count, length, s.letter), fmtsize);
 }
