@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +44,10 @@ TEST(ndp, FloatReadsBackInSinglePrecision) {
     EXPECT_EQ(ndp(&f, "e"), 4);  // 9.9999e+02: two decimals of the mantissa
     double same = tenth;
     EXPECT_EQ(ndp(&same, "lf"), 9);
+    // From "%.3e" (3.403e+38) on, the trials read back beyond the float
+    // range, until 3.4028235e+38 rounds to FLT_MAX.
+    float largest = FLT_MAX;
+    EXPECT_EQ(ndp(&largest, "e"), 7);
 }
 
 TEST(ndp, LeavesTheCallersFloatingPointFlagsAlone) {

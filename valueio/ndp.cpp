@@ -19,12 +19,19 @@ static double value(const void* v, std::int8_t kind) {
     return *static_cast<const double*>(v);
 }
 
+// From here up a double rounds to infinity as a float (FLT_MAX plus half
+// its last place, where the tie goes to the even infinity).
+static constexpr double floatbeyond = 0x1.ffffffp127;
+
 // Reads a trial text back in the width of the value, so that a float stops
-// at the decimals a float carries (0.1f needs 1, not 9).
+// at the decimals a float carries (0.1f needs 1, not 9). A text of a value
+// near FLT_MAX can read back beyond the float range ("3.403e+38"): it is
+// infinity, as the rounding would give, without a conversion out of range.
 static double readback(const char* text, std::int8_t kind) {
     double back = std::strtod(text, nullptr);
-    if (kind == vfloat) return static_cast<float>(back);
-    return back;
+    if (kind != vfloat) return back;
+    if (std::fabs(back) >= floatbeyond) return std::copysign(HUGE_VAL, back);
+    return static_cast<float>(back);
 }
 
 static int trials(double v, std::int8_t kind, char letter) {
