@@ -71,12 +71,16 @@ void cf(benchmark::State& state) {
 }
 BENCHMARK(cf)->Apply(kindargs);
 
+void printing(benchmark::State& state, const char* label, const void* value, const char* spec) {
+    state.SetLabel(label);
+    mute();
+    for (auto _ : state) valueio::vpr("", value, spec);
+    unmute();
+}
+
 void vpr(benchmark::State& state) {
     const kindcase& k = kinds[state.range(0)];
-    state.SetLabel(k.spec);
-    mute();
-    for (auto _ : state) valueio::vpr("", &k.v, k.spec);
-    unmute();
+    printing(state, k.spec, &k.v, k.spec);
 }
 BENCHMARK(vpr)->Apply(kindargs);
 
@@ -104,10 +108,7 @@ BENCHMARK(ndp)->DenseRange(0, 3);
 
 void vprreal(benchmark::State& state) {
     const realcase& r = reals[state.range(0)];
-    state.SetLabel(r.name);
-    mute();
-    for (auto _ : state) valueio::vpr("", &r.d, r.spec);
-    unmute();
+    printing(state, r.name, &r.d, r.spec);
 }
 BENCHMARK(vprreal)->DenseRange(0, 3);
 

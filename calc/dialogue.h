@@ -7,7 +7,4 @@
 // run through leave() with its own status.
 int dialogue();
 
-// Ends the run with the status; standard output is flushed.
-[[noreturn]] void leave(int status);
-
 #endif

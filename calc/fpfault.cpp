@@ -3,8 +3,6 @@
 // not), every one keeps the flags.
 #include "fpfault.h"
 
-#include "dialogue.h"
-
 #include <cfenv>
 #include <cstdio>
 

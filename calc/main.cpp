@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "dialogue.h"
+#include "fpfault.h"
 
 void leave(int status) { std::exit(status); }
 

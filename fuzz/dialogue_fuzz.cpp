@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "dialogue.h"
+#include "fpfault.h"
 
 namespace {
 

@@ -14,11 +14,6 @@ namespace valueio {
 // round to 0 decimals (1e-10 shows as 0).
 static constexpr double tolerance = 1e-9;
 
-static double value(const void* v, std::int8_t kind) {
-    if (kind == vfloat) return *static_cast<const float*>(v);
-    return *static_cast<const double*>(v);
-}
-
 // From here up a double rounds to infinity as a float (FLT_MAX plus half
 // its last place, where the tie goes to the even infinity).
 static constexpr double floatbeyond = 0x1.ffffffp127;
@@ -49,7 +44,7 @@ int ndp(const void* v, const char* spec) {
     std::int8_t kind = cf(spec);
     const char* letter = std::strpbrk(spec, "eEfFgG");
     if (letter == nullptr) return 0;  // no real conversion: nothing to try
-    double x = value(v, kind);
+    double x = detail::real(v, kind);
     if (!std::isfinite(x)) return 10;  // no count reproduces inf or nan
     // A trial text of a huge value can read back beyond the range ("2e+308")
     // and raise overflow; that is this routine's business, not the caller's.

@@ -27,13 +27,11 @@ static std::int8_t kindof(const char* s) {
 
 spec readspec(const char* s) { return {kindof(s), has(s, "%"), has(s, "\n"), std::strpbrk(s, "eEfFgG")}; }
 
-static bool isdigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads a width or precision. Any number that could never fit the text
 // buffer is refused here, before the platform pads or widens towards it.
 static bool number(const char** p) {
     std::size_t n = 0;
-    while (isdigit(**p)) {
+    while (digit(**p)) {
         n = n * 10 + static_cast<std::size_t>(**p - '0');
         if (n >= textsize) return false;
         ++*p;

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "valueio.h"
+
 namespace valueio::detail {
 
 // A working format, terminator included.
@@ -20,6 +22,14 @@ inline constexpr std::size_t intdigits = DBL_MAX_10_EXP + 1;
 inline constexpr std::size_t longest = 1 + intdigits + (intdigits - 1) / 3 + 1 + 10 + fmtsize;
 inline constexpr std::size_t textsize = 512;
 static_assert(longest < textsize, "every real of a bare spec must show in full");
+
+inline bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// A real of the kind at the address: a float for kind 8, else a double.
+inline double real(const void* v, std::int8_t kind) {
+    if (kind == vfloat) return *static_cast<const float*>(v);
+    return *static_cast<const double*>(v);
+}
 
 // What the letters of a spec say, by the rules of cf.
 struct spec {

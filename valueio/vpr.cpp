@@ -51,11 +51,6 @@ static unsigned long long bits(const void* v, std::int8_t kind) {
     }
 }
 
-static double real(const void* v, std::int8_t kind) {
-    if (kind == vfloat) return *static_cast<const float*>(v);
-    return *static_cast<const double*>(v);
-}
-
 // Formats the value alone, with the conversion rebuilt for the type passed.
 static int format(char* out, const conv& c, std::int8_t kind, const void* v) {
     switch (c.type) {
@@ -68,7 +63,7 @@ static int format(char* out, const conv& c, std::int8_t kind, const void* v) {
     case 'u':
     case 'x':
     case 'X': return std::snprintf(out, textsize, c.fmt, bits(v, kind));
-    default: return std::snprintf(out, textsize, c.fmt, real(v, kind));
+    default: return std::snprintf(out, textsize, c.fmt, detail::real(v, kind));
     }
 }
 
@@ -80,22 +75,20 @@ static bool exponent(const char* num, const conv& c) {
     return std::strpbrk(num, "eE") != nullptr || std::strpbrk(c.post, "eE") != nullptr;
 }
 
-static bool isdigit(char c) { return c >= '0' && c <= '9'; }
-
 // Puts ',' between groups of three integer digits of the number, counted
 // from the end of those digits (a '.', a blank, the end of the text). The
 // walk goes on towards the start past a sign or padding, but puts no
 // separator behind anything but a digit. The tail moves up in place.
 static bool group(char* num, std::size_t size) {
     const char* first = num;
-    while (*first != '\0' && !isdigit(*first)) ++first;
+    while (*first != '\0' && !detail::digit(*first)) ++first;
     if (*first == '\0') return true;  // no digit: nothing to group
     const char* end = first;
-    while (isdigit(*end)) ++end;
+    while (detail::digit(*end)) ++end;
     std::size_t len = std::strlen(num);
     for (long pos = (end - num) - 3; pos >= 1; pos -= 3) {
         auto at = static_cast<std::size_t>(pos);
-        if (!isdigit(num[at - 1])) continue;
+        if (!detail::digit(num[at - 1])) continue;
         if (len + 1 >= size) return false;
         std::memmove(num + at + 1, num + at, len - at + 1);
         num[at] = ',';
