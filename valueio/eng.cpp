@@ -52,28 +52,23 @@ notation<R> normalise(R value) {
     return {static_cast<R>(mantissa * static_cast<R>(sign)), exponent};
 }
 
+// Zero has no logarithm: it shows as 0 E0. Inf and nan have no mantissa
+// and stay as formatted.
 template <class R>
-bool write(char* num, std::size_t size, notation<R> n, const char* spec, const char* length) {
-    char fmt[fmtsize];
-    int count = ndp(&n.mantissa, spec);
-    std::snprintf(fmt, sizeof fmt, "%%.%d%sf E%%-d", count, length);
-    int len = std::snprintf(num, size, fmt, static_cast<double>(n.mantissa), static_cast<int>(n.exponent));
+bool rewrite(char* num, std::size_t size, R value, std::int8_t kind) {
+    if (!std::isfinite(value)) return true;
+    notation<R> n = value == 0 ? notation<R>{0, 0} : normalise(value);
+    auto mantissa = static_cast<double>(n.mantissa);
+    int count = decimals(mantissa, kind, 'f');
+    int len = std::snprintf(num, size, "%.*f E%d", count, mantissa, static_cast<int>(n.exponent));
     return len >= 0 && static_cast<std::size_t>(len) < size;
 }
 
 }  // namespace
 
 bool engineer(char* num, std::size_t size, std::int8_t kind, const void* value) {
-    if (kind == vfloat) {
-        float v = *static_cast<const float*>(value);
-        if (!std::isfinite(v)) return true;  // inf and nan stay as formatted
-        notation<float> n = v == 0 ? notation<float>{0, 0} : normalise(v);
-        return write(num, size, n, "f", "");
-    }
-    double v = *static_cast<const double*>(value);
-    if (!std::isfinite(v)) return true;
-    notation<double> n = v == 0 ? notation<double>{0, 0} : normalise(v);
-    return write(num, size, n, "lf", "l");
+    if (kind == vfloat) return rewrite(num, size, *static_cast<const float*>(value), kind);
+    return rewrite(num, size, *static_cast<const double*>(value), kind);
 }
 
 }  // namespace valueio::detail

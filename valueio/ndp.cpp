@@ -3,12 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "spec.h"
 #include "valueio.h"
 
-namespace valueio {
+namespace valueio::detail {
 
 // The nearest double to 1e-9; an absolute difference, so that tiny values
 // round to 0 decimals (1e-10 shows as 0).
@@ -29,29 +28,31 @@ static double readback(const char* text, std::int8_t kind) {
     return static_cast<float>(back);
 }
 
-static int trials(double v, std::int8_t kind, char letter) {
+// A trial text of a huge value can read back beyond the range ("2e+308")
+// and raise overflow: the public routines hold the caller's flags around it.
+int decimals(double x, std::int8_t kind, char letter) {
+    if (!std::isfinite(x)) return 10;  // no count reproduces inf or nan
+    const char trial[] = {'%', '.', '*', letter, '\0'};
     for (int count = 0; count <= 9; ++count) {
-        char fmt[40];
-        char text[detail::textsize];
-        std::snprintf(fmt, sizeof fmt, "%%.%d%s%c", count, kind == vdouble ? "l" : "", letter);
-        std::snprintf(text, sizeof text, fmt, v);
-        if (std::fabs(v - readback(text, kind)) < tolerance) return count;
+        char text[textsize];
+        std::snprintf(text, sizeof text, trial, count, x);
+        if (std::fabs(x - readback(text, kind)) < tolerance) return count;
     }
     return 10;
 }
 
-int ndp(const void* v, const char* spec) {
-    std::int8_t kind = cf(spec);
-    const char* letter = std::strpbrk(spec, "eEfFgG");
-    if (letter == nullptr) return 0;  // no real conversion: nothing to try
-    double x = detail::real(v, kind);
-    if (!std::isfinite(x)) return 10;  // no count reproduces inf or nan
-    // A trial text of a huge value can read back beyond the range ("2e+308")
-    // and raise overflow; that is this routine's business, not the caller's.
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    int count = trials(x, kind, *letter);
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+}  // namespace valueio::detail
+
+namespace valueio {
+
+int ndp(const void* value, const char* spec) {
+    detail::fields f = detail::readspec(spec);
+    if (f.kind < 0) detail::fail(detail::cferror);
+    if (f.realletter == '\0') return 0;  // no real conversion: nothing to try
+    std::fenv_t caller;
+    std::feholdexcept(&caller);
+    int count = detail::decimals(detail::real(value, f.kind), f.kind, f.realletter);
+    std::fesetenv(&caller);
     return count;
 }
 

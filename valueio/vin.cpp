@@ -124,12 +124,12 @@ static void asktext(char* var) {
     if (line[0] != '\0') std::memcpy(var, line, std::strlen(line) + 1);
 }
 
-static void askvalue(void* var, const char* spec, std::int8_t kind, double def, const char* unit) {
+static void askvalue(void* var, const detail::fields& f, double def, const char* unit) {
     // The default is shown through the kind's own variable type, so that it
     // looks exactly as any value of the kind does.
     alignas(double) unsigned char temp[sizeof(double)];
-    storedefault(temp, kind, def);
-    vpr("", temp, spec);
+    storedefault(temp, f.kind, def);
+    detail::show("", temp, f);
     if (unit[0] != '\0')
         std::printf(" %s] ? ", unit);
     else
@@ -137,24 +137,24 @@ static void askvalue(void* var, const char* spec, std::int8_t kind, double def, 
     std::fflush(stdout);
     char line[linesize];
     readline(line, sizeof line);
-    if (!scan(line, var, kind)) storedefault(var, kind, def);
+    if (!scan(line, var, f.kind)) storedefault(var, f.kind, def);
 }
 
 void vin(const char* label, void* value, const char* spec, double def, const char* unit) {
     std::printf("%s [", label);
-    std::int8_t kind = cf(spec);
-    if (kind < 0 || kind > vdouble) {
-        std::fputs("VIN ERROR\n", stdout);
-        return;
+    detail::fields f = detail::readspec(spec);
+    if (f.kind < 0) {
+        detail::fail(detail::cferror);
+        return detail::fail(detail::vinerror);
     }
-    if (!convertible(kind, def)) {
-        std::fputs("\nVIN ERROR\n", stdout);
-        return;
+    if (!convertible(f.kind, def)) {
+        std::fputs("\n", stdout);  // the prompt's line ends before the report
+        return detail::fail(detail::vinerror);
     }
-    if (kind == vtext)
+    if (f.kind == vtext)
         asktext(static_cast<char*>(value));
     else
-        askvalue(value, spec, kind, def, unit);
+        askvalue(value, f, def, unit);
 }
 
 }  // namespace valueio
