@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "console.h"
 #include "valueio.h"
 
 using valueio::ndp;
@@ -50,10 +51,23 @@ TEST(ndp, FloatReadsBackInSinglePrecision) {
     EXPECT_EQ(ndp(&largest, "e"), 7);
 }
 
-TEST(ndp, LeavesTheCallersFloatingPointFlagsAlone) {
-    // "%.0e" of 1.7e308 reads back as 2e+308, beyond the range.
+// "%.0e" of 1.7e308 reads back as 2e+308, beyond the range, and scaling it
+// to a mantissa makes a subnormal power of ten: overflow and underflow,
+// which are neither the caller's flags nor a reason to trap.
+TEST(ndp, LeavesTheCallersFloatingPointFlagsAndTrapsAsTheyWere) {
     double big = 1.7e308;
     std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_DIVBYZERO);
     EXPECT_EQ(ndp(&big, "le"), 1);
-    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
+    EXPECT_EQ(captured([&] { valueio::vpr("", &big, "le"); }), "170 E306");
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
+    std::feclearexcept(FE_ALL_EXCEPT);
+
+    const int traps = FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID | FE_DIVBYZERO;
+    feenableexcept(traps);  // a trap would end the test with SIGFPE
+    EXPECT_EQ(ndp(&big, "le"), 1);
+    EXPECT_EQ(captured([&] { valueio::vpr("", &big, "le"); }), "170 E306");
+    EXPECT_EQ(fegetexcept(), traps);
+    fedisableexcept(traps);
 }

@@ -92,13 +92,38 @@ TEST(vpr, UnsafeSpecsAreRefused) {
         "%p lf",
         "lf_________________",  // working format of 20 characters
         "%600lf",               // wider than the text buffer
-        "%.600lf",
-        "d%",  // a lone per-cent sign
+        "%.600lf",              // at least 600 decimals
+        "%#.600lg",             // '#' keeps the trailing zeros
+        "%.600d",               // at least 600 digits
+        "d%",                   // a lone per-cent sign
     };
     for (const char* spec : specs) {
         EXPECT_EQ(shown(1.0, spec), "vpr ERROR\n") << spec;
     }
     std::string big(600, 'a');
     EXPECT_EQ(captured([&] { valueio::vpr("", big.c_str(), "s"); }), "vpr ERROR\n");
-    EXPECT_EQ(shown(1e300, "%.200lf"), "vpr ERROR\n");  // beyond the buffer once grouped
+    EXPECT_EQ(shown(1e300, "%.200lf"), "vpr ERROR\n");         // beyond the buffer once grouped
+    EXPECT_EQ(shown(DBL_TRUE_MIN, "%.600lg"), "vpr ERROR\n");  // 751 digits, cut at 600
+}
+
+// A precision is judged by the text it makes, not by its size: one that
+// only bounds the text, as under s and g, leaves a short text short.
+TEST(vpr, LongPrecisionWithAShortText) {
+    char ab[] = "ab";
+    EXPECT_EQ(captured([&] { valueio::vpr("", ab, ".600s"); }), "ab");
+    EXPECT_EQ(captured([&] { valueio::vpr("", ab, "%.99999999999999s"); }), "ab");
+    EXPECT_EQ(shown(0.5, "%.600lg"), "0.5");
+    EXPECT_EQ(shown(0.5, "%.99999999999999lg"), "0.5");
+    EXPECT_EQ(shown(1.0 / 3, "%.600lg"), "0.333333333333333314829616256247390992939472198486328125");
+    EXPECT_EQ(shown('x', "%.600c"), "x");
+}
+
+// The text a conversion makes is a zero-terminated text: a character of
+// code 0 ends it, and the text of the spec behind it with it.
+TEST(vpr, CharacterOfCodeZeroEndsTheText) {
+    EXPECT_EQ(shown('\0', "c rad"), "");
+    EXPECT_EQ(shown('\0', "c\nc"), "\n");  // the spec's newline is still printed
+    EXPECT_EQ(shown('\0', "x=%c rad"), "x=");
+    EXPECT_EQ(shown('\0', "%3c|"), "  ");
+    EXPECT_EQ(shown('\0', "d sec"), "0 sec");  // a character shown as its number
 }

@@ -147,7 +147,7 @@ constexpr bool lengthens(char letter, unsigned flags) {
 // ignores it), and the formatting tells whether the text fits.
 constexpr bool sized(fields& f) {
     constexpr int textmax = static_cast<int>(textsize);
-    if (f.width >= textmax || f.precision >= textmax) return false;
+    if (f.width >= textmax) return false;
     if (f.precision < 0) return true;
     if (lengthens(f.letter, f.flags)) return f.precision < textmax;
     int most = in(f.letter, "gG") ? alldigits : textmax;

@@ -122,7 +122,8 @@ bool compose(char* shown, std::size_t size, const void* value, fields f) {
     char num[textsize];
     int len = format(num, f, value);
     if (len < 0 || static_cast<std::size_t>(len) >= sizeof num) return false;
-    bool ended = false;
+    // The shown text is a zero-terminated text: a character of code 0 ends it.
+    bool ended = std::strlen(num) < static_cast<std::size_t>(len);
     if (real && wantsengineering(num, f) && !engineer(num, sizeof num, f.kind, value)) return false;
     if (f.kind >= vint && !group(num, sizeof num)) return false;
     shown[0] = '\0';
