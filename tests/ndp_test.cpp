@@ -38,6 +38,12 @@ TEST(ndp, FewestDecimalsThatReadBackWithinTolerance) {
     for (const doublecase& c : cases) EXPECT_EQ(ndp(&c.value, c.spec), c.count) << c.value << " " << c.spec;
 }
 
+TEST(ndp, SpecWithoutARealLetter) {
+    double x = 1.5;
+    EXPECT_EQ(captured([&] { EXPECT_EQ(ndp(&x, "d"), 0); }), "");
+    EXPECT_EQ(captured([&] { EXPECT_EQ(ndp(&x, "x"), 0); }), "cf ERROR\n");
+}
+
 TEST(ndp, FloatReadsBackInSinglePrecision) {
     float tenth = 0.1f;
     EXPECT_EQ(ndp(&tenth, "f"), 1);

@@ -59,6 +59,29 @@ TEST(vin, AnswerBeyondTheRangeRaisesOverflow) {
     EXPECT_TRUE(std::isinf(a.value));
     EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0);
     std::feclearexcept(FE_ALL_EXCEPT);
+    auto f = ask("F", 0.0f, "f", 0.25, "", "1e39\n");
+    EXPECT_TRUE(std::isinf(f.value));
+    EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// Showing the default raises flags of its own (its engineering mantissa
+// is scaled by a subnormal power of ten): they are not the caller's.
+TEST(vin, ShowingTheDefaultLeavesTheCallersFlags) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_DIVBYZERO);
+    auto a = ask("X", 0.0, "le", 1.7e308, "", "\n");
+    EXPECT_EQ(a.screen, "X [170 E306] ? ");
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The default is shown with the decimals that reproduce it within 1e-9,
+// and stored as it is.
+TEST(vin, TinyDefaultShowsAsZeroAndIsKept) {
+    auto a = ask("C", 0.0, "lf", 1e-12, "F", "\n");
+    EXPECT_EQ(a.screen, "C [0 F] ? ");
+    EXPECT_EQ(a.value, 1e-12);
 }
 
 // Only the first 39 characters of a line count, and the rest of it is not
@@ -109,6 +132,7 @@ TEST(vin, IntegerAnswersKeepTheLowOrderBitsOfTheirWidth) {
     EXPECT_EQ(ask("N", std::uint32_t{0}, "lu", 0, "", " 4294967295 apples\n").value, 4294967295u);
     EXPECT_EQ(ask("N", std::int16_t{5}, "d", 9, "", "x1\n").value, 9);
     EXPECT_EQ(ask("N", std::int16_t{5}, "d", 9, "", "0x1F\n").value, 0);
+    EXPECT_EQ(ask("N", std::int16_t{5}, "d", 9, "", "99999999999999999999999\n").value, -1);  // saturated
 }
 
 // Kinds 2 and 3 are 16 bits wide throughout: shown, stored and scanned.
@@ -117,6 +141,9 @@ TEST(vin, ShortKindsAreSixteenBitsWide) {
     EXPECT_EQ(a.screen, "S [1000] ? ");
     EXPECT_EQ(a.value, 1000);
     EXPECT_EQ(ask("S", std::int16_t{0}, "hd", 70000, "", "\n").value, 4464);
+    auto wide = ask("S", std::int16_t{0}, "d", 70000, "", "\n");
+    EXPECT_EQ(wide.screen, "S [4,464] ? ");
+    EXPECT_EQ(wide.value, 4464);
     EXPECT_EQ(ask("S", std::int16_t{0}, "hd", 0, "", "-300\n").value, -300);
     auto u = ask("U", std::uint16_t{0}, "hu", 65535, "", "\n");
     EXPECT_EQ(u.screen, "U [65535] ? ");

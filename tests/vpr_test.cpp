@@ -15,6 +15,8 @@ TEST(vpr, RealsWithFewestDecimalsAndSeparators) {
         {0.7, "lf", "0.7"},
         {1.0 / 3, "lf", "0.333333333"},
         {1e-10, "lf", "0"},
+        {1e-12, "lf", "0"},                        // within 1e-9 is an absolute difference
+        {12345678.9012345, "lg", "12,345,678.9"},  // g counts significant digits
         {-1234.5, "lf", "-1,234.5"},
         {-123.5, "lf", "-123.5"},
         {12345.678, "lf", "12,345.678"},
