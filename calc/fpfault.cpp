@@ -19,7 +19,10 @@ struct fault {
     int status;
 };
 
-// In the order of the table of faults; one formula raises at most one.
+// The first raised flag of this list is the one reported. Between two
+// checks the dialogue's formulas raise at most one of the three (an
+// infinity carried on raises nothing more), so the order, that of the
+// error numbers, only decides should a formula ever raise two.
 const fault faults[] = {
     {FE_INVALID, "M6101", "invalid\r\n", 129},
     {FE_DIVBYZERO, "M6103", "divide by 0\r\n", 131},
@@ -43,9 +46,8 @@ const fault faults[] = {
 void fpwatch() { std::feclearexcept(FE_ALL_EXCEPT); }
 
 double fpcheck(double result) {
-    // The volatile store makes the result a real double in memory before the
-    // flags are read: the operation that made it cannot be moved past the
-    // test, nor folded away.
+    // The result is a real double in memory before the flags are read (see
+    // the header for why the operation cannot move past the test).
     volatile double stored = result;
     for (const fault& f : faults)
         if (std::fetestexcept(f.flag) != 0) report(f);
