@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "dialogue.h"
+#include "findings.h"
 #include "fpfault.h"
 
 namespace {
@@ -23,7 +24,8 @@ int input = -1;  // the bytes of one run, as a file standard input reopens
 // The run ends here instead of ending the fuzzer's process.
 void leave(int status) { throw left{status}; }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    keepfindings(argc, argv, "dialogue");
     input = memfd_create("stdin", 0);
     if (input < 0 || std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
     return 0;

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <string>
 
+#include "findings.h"
 #include "valueio.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    keepfindings(argc, argv, "vin");
     if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
     return 0;
 }
