@@ -21,7 +21,7 @@ static constexpr double pitchfactor = 0.64952;
 static constexpr double tensilefactor = 0.938194;
 static constexpr double quartercircle = 0.78539816339745;
 static constexpr double halfcircle = 1.5707963267949;
-static constexpr double strength = 2.0;
+static constexpr double strengthfactor = 2.0;
 
 // The run's values.
 static char units;  // 'm' metric, 'i' imperial
@@ -66,7 +66,7 @@ static void compute() {
     double d = diameter - pitch * tensilefactor;
     tensile = fpcheck(d * d * quartercircle);
     shear = fpcheck(pcd * halfcircle);
-    engage = fpcheck(tensile * strength / shear);
+    engage = fpcheck(tensile * strengthfactor / shear);
 }
 
 static void report() {
