@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -15,22 +13,13 @@
 
 namespace {
 
-std::string pcd(const outcome& o) {
-    const std::string head = "Pitch circle diameter of thread = ";
-    auto at = o.out.find(head);
-    if (at == std::string::npos) return "";
-    at += head.size();
-    return o.out.substr(at, o.out.find('\n', at) - at);
-}
-
 const std::string imperialpcd = "0.2175 in";
 
 }  // namespace
 
 TEST(badinput, AnswersAreReadAsFarAsTheyMakeANumber) {
-    const std::string nines(39, '9');
-    char big[80];
-    std::snprintf(big, sizeof big, "%.4f in", std::strtod(nines.c_str(), nullptr) - 0.05 * 0.64952);
+    // 39 nines read as the double nearest 1e39, which the pitch cannot change.
+    const std::string big = "999999999999999939709166371603178586112.0000 in";
     struct {
         const char* name;
         std::string input;
@@ -95,7 +84,7 @@ TEST(badoutput, UnwrittenDialogueEndsWithStatusOne) {
     ASSERT_EQ(pipe(p), 0);
     close(p[0]);  // nobody reads
     outcome broken = run("i\n\n", {ownpipe, p[1]});
-    EXPECT_TRUE(broken.signal == SIGPIPE || broken.status == 1) << broken.status;
+    EXPECT_EQ(broken.signal, SIGPIPE) << broken.status;
 }
 
 // A fault keeps its status and its report, written or not.

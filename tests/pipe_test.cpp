@@ -15,12 +15,6 @@ const std::string title =
     "TO ENSURE SCREW BREAKS BEFORE THREADS STRIP\n\n"
     "(m)etric or [i]mperial ? \n";
 
-const std::string note =
-    "\nNote:\n"
-    "If J=(tensile strength of screw material)/(tensile strength of hole material)\n"
-    "is greater than unity, multiply engagement length by J.\n"
-    "[Calculations assume screw and hole are made of same material.]\n";
-
 std::string slurp(const char* path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -28,33 +22,19 @@ std::string slurp(const char* path) {
 
 // From a pipe the answers are not echoed: both prompts stand on one line.
 const std::string imperial = slurp(TESTS_DIR "/imperial.txt");
+const std::string metric = slurp(TESTS_DIR "/metric.txt");
 
 const std::string metricprompts = title + "Basic diameter of screw [4 mm] ? Pitch of screw [0.7 mm] ? ";
 
-const std::string metric = metricprompts +
-                           "\n"
-                           "Pitch circle diameter of thread = 3.5453 mm\n"
-                           "Screw thread tensile area = 8.7787 mm^2\n"
-                           "Thread shear area = 5.5690 mm^2\n"
-                           "\n"
-                           "Length of thread engagement = 3.1527 mm\n"
-                           "  or 4.5039 threads\n" +
-                           note;
-
 std::string fault(const char* number, const char* text) {
     return std::string("\r\nrun-time error ") + number + ": MATH\r\n- floating-point error: " + text + "\r\n";
-}
-
-// The line of the report that shows the diameter's effect.
-std::string pcdline(const outcome& o) {
-    auto at = o.out.find("Pitch circle diameter of thread = ");
-    return at == std::string::npos ? "" : o.out.substr(at + 34, o.out.find('\n', at) - at - 34);
 }
 
 }  // namespace
 
 TEST(pipe, DefaultTranscripts) {
     ASSERT_EQ(imperial.substr(0, title.size()), title);
+    ASSERT_EQ(metric.substr(0, metricprompts.size()), metricprompts);
     outcome i = piped("i\n\n");
     EXPECT_EQ(i.out, imperial);
     EXPECT_EQ(i.err, "");
@@ -79,7 +59,7 @@ TEST(pipe, UnitKey) {
         EXPECT_EQ(o.out, c.out) << c.input;
         EXPECT_EQ(o.status, 0) << c.input;
     }
-    EXPECT_EQ(pcdline(piped("m6\n\n")), "5.5453 mm");
+    EXPECT_EQ(pcd(piped("m6\n\n")), "5.5453 mm");
 }
 
 // The first answer is the rest of the key's line.
@@ -94,7 +74,7 @@ TEST(pipe, Answers) {
     };
     for (auto& c : cases) {
         outcome o = piped(std::string("i") + c.input + "\n\n");
-        EXPECT_EQ(pcdline(o), c.pcd) << c.input;
+        EXPECT_EQ(pcd(o), c.pcd) << c.input;
         EXPECT_EQ(o.status, 0) << c.input;
         EXPECT_EQ(o.err, "") << c.input;
     }

@@ -248,6 +248,14 @@ outcome finish(terminal& t) {
 
 pid_t program(const terminal& t) { return tcgetpgrp(t.master); }
 
+std::string pcd(const outcome& o) {
+    const std::string head = "Pitch circle diameter of thread = ";
+    auto at = o.out.find(head);
+    if (at == std::string::npos) return "";
+    at += head.size();
+    return o.out.substr(at, o.out.find('\n', at) - at);
+}
+
 bool stopped(const terminal& t) {
     std::string stat = "/proc/" + std::to_string(program(t)) + "/stat";
     auto start = std::chrono::steady_clock::now();

@@ -72,6 +72,10 @@ bool imperialdefaults(terminal& t);
 // left.
 outcome finish(terminal& t);
 
+// The pitch circle diameter of the report with its unit ("0.2175 in"), the
+// line that shows what became of the first answer; "" without a report.
+std::string pcd(const outcome& o);
+
 termios settings(const terminal& t);
 bool same(const termios& a, const termios& b);
 

@@ -2,6 +2,7 @@
 // to its terminal, fed into libvterm at 80x25, checked cell by cell.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "program.h"
@@ -68,7 +69,7 @@ TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) {
             text += c;
         }
         text.erase(text.find_last_not_of(' ') + 1);
-        EXPECT_EQ(text, row < 18 ? rows[row] : "") << "row " << row;
+        EXPECT_EQ(text, row < static_cast<int>(std::size(rows)) ? rows[row] : "") << "row " << row;
     }
     vterm_free(vt);
 }

@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "console.h"
@@ -44,17 +43,14 @@ TEST(vpr, LabelInFront) {
 
 // The longest value of all shows in full: no digit is lost to a buffer.
 TEST(vpr, LargestDoubleInFull) {
-    for (double v : {DBL_MAX, -DBL_MAX}) {
-        std::string out = shown(v, "lf");
-        std::string digits;
-        for (char c : out)
-            if (c != ',') digits += c;
-        char expected[400];
-        std::snprintf(expected, sizeof expected, "%.0f", v);
-        EXPECT_EQ(digits, expected);
-        EXPECT_EQ(out.substr(0, v < 0 ? 5 : 4), v < 0 ? "-179," : "179,");
-        EXPECT_EQ(out.size(), std::string(expected).size() + 102);
-    }
+    const std::string largest =
+        "179,769,313,486,231,570,814,527,423,731,704,356,798,070,567,525,844,996,598,917,476,803,157,260,"
+        "780,028,538,760,589,558,632,766,878,171,540,458,953,514,382,464,234,321,326,889,464,182,768,467,"
+        "546,703,537,516,986,049,910,576,551,282,076,245,490,090,389,328,944,075,868,508,455,133,942,304,"
+        "583,236,903,222,948,165,808,559,332,123,348,274,797,826,204,144,723,168,738,177,180,919,299,881,"
+        "250,404,026,184,124,858,368";
+    EXPECT_EQ(shown(DBL_MAX, "lf"), largest);
+    EXPECT_EQ(shown(-DBL_MAX, "lf"), "-" + largest);
 }
 
 TEST(vpr, Integers) {
