@@ -116,15 +116,14 @@ bool append(char* out, std::size_t size, const char* s) {
 // for a spec or a value that cannot be shown in full.
 bool compose(char* shown, std::size_t size, const void* value, fields f) {
     if (!f.printable) return false;
-    bool real = isreal(f.kind);
-    if (real && f.bare && !withdecimals(f, decimals(detail::real(value, f.kind), f.kind, f.letter)))
-        return false;
+    bool realkind = isreal(f.kind);
+    if (realkind && f.bare && !withdecimals(f, decimals(real(value, f.kind), f.kind, f.letter))) return false;
     char num[textsize];
     int len = format(num, f, value);
     if (len < 0 || static_cast<std::size_t>(len) >= sizeof num) return false;
     // The shown text is a zero-terminated text: a character of code 0 ends it.
     bool ended = std::strlen(num) < static_cast<std::size_t>(len);
-    if (real && wantsengineering(num, f) && !engineer(num, sizeof num, f.kind, value)) return false;
+    if (realkind && wantsengineering(num, f) && !engineer(num, sizeof num, f.kind, value)) return false;
     if (f.kind >= vint && !group(num, sizeof num)) return false;
     shown[0] = '\0';
     return appendliteral(shown, size, f.front, f.frontlen) && append(shown, size, num) &&
