@@ -126,7 +126,7 @@ constexpr const char* letters(std::int8_t kind) {
 
 // A width or precision, read saturating: past a million it means the same
 // to every rule below, and the reading cannot overflow.
-constexpr int decimal(const char*& p) {
+constexpr int readnumber(const char*& p) {
     int n = 0;
     for (; digit(*p); ++p) n = n < 1000000 ? n * 10 + (*p - '0') : n;
     return n;
@@ -160,8 +160,8 @@ constexpr bool sized(fields& f) {
 // letter the kind allows. Returns what stands behind it, or nullptr.
 constexpr const char* conversion(const char* p, fields& f) {
     for (; in(*p, flagletters); ++p) f.flags |= flagbit(*p);
-    if (digit(*p)) f.width = decimal(p);
-    if (*p == '.') f.precision = decimal(++p);
+    if (digit(*p)) f.width = readnumber(p);
+    if (*p == '.') f.precision = readnumber(++p);
     while (in(*p, "hlLqjzt")) ++p;
     if (!in(*p, letters(f.kind))) return nullptr;
     f.letter = *p;
