@@ -12,6 +12,7 @@
 #include "term.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -34,13 +35,47 @@ void scrinit() {
     close(tty);
 }
 
+// ---- instants of the key wait ---------------------------------------------
+
+// A test build stops itself once at one of these instants (SIGSTOP), so that
+// a test can have a signal delivered exactly there; in the program they are
+// nothing.
+enum instant { installed, entering, waiting, leaving, left, released };
+
+#ifdef THREADLEN_PAUSE_AT
+static void pausepoint(instant at) {
+    static bool passed = false;
+    if (at != THREADLEN_PAUSE_AT || passed) return;
+    passed = true;
+    raise(SIGSTOP);
+}
+#else
+static void pausepoint(instant) {}
+#endif
+
 // ---- key mode --------------------------------------------------------------
 
-// The settings in force before the key wait; raw says whether the wait's own
-// mode is on, so that restoring is safe to call from anywhere, a signal
-// handler included (tcsetattr is async-signal-safe).
+// The settings to restore and the key mode put in their place; raw says
+// whether the key mode is on, so that restoring is safe to call from
+// anywhere, an ending signal's handler included (tcgetpgrp and tcsetattr are
+// async-signal-safe). saved is written only while raw is 0, so a handler
+// never reads it half written.
 static termios saved;
+static termios keyset;
 static volatile sig_atomic_t raw = 0;
+
+// Whether a background job may change the terminal without being stopped:
+// so it is while SIGTTOU is ignored or blocked. Fixed for the whole wait.
+static volatile sig_atomic_t freebackground = 0;
+
+static bool foreground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
+static bool mayset() { return freebackground != 0 || foreground(); }
+
+static bool same(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
 
 // raw is set before the switch, so that a signal that comes in between
 // restores what is already in force: harmless, whereas the other order
@@ -49,48 +84,63 @@ static void keymode() {
     termios t;
     if (tcgetattr(STDIN_FILENO, &t) != 0) return;
     saved = t;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    raw = 1;
     t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);  // ISIG stays: Ctrl-C still interrupts
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
+    keyset = t;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    raw = 1;
+    pausepoint(entering);
     if (tcsetattr(STDIN_FILENO, TCSANOW, &t) != 0) raw = 0;
 }
 
 // TCSANOW, not TCSAFLUSH: what was typed behind the key is the first answer.
+// From the background the settings are the shell's to keep: a job-control
+// shell puts its own in place when it takes the terminal back.
 static void linemode() {
     if (raw == 0) return;
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    if (mayset()) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    pausepoint(leaving);
     raw = 0;
+}
+
+// The key mode is still in force, as put: a stop that the wait could not
+// see (SIGSTOP) leaves it to the shell, which may have put its own in place.
+static bool intact() {
+    termios t;
+    return tcgetattr(STDIN_FILENO, &t) == 0 && same(t, keyset);
+}
+
+// A background job that touches its terminal is stopped (SIGTTOU) until the
+// shell brings it to the foreground; tcdrain touches it without changing
+// anything, and is restarted after each continue. It returns at once where
+// a background job may change the terminal, and fails where no shell can
+// continue the job (an orphaned process group): the wait then goes on with
+// the settings in force.
+static void awaitforeground() {
+    if (foreground()) return;
+    while (tcdrain(STDIN_FILENO) != 0 && errno == EINTR) {}
 }
 
 // ---- signals during the key wait -------------------------------------------
 
+// The ending signals restore the terminal and end the process at whatever
+// instant they come. The job-control ones, SIGTSTP and SIGCONT, are blocked
+// except while the wait sleeps for a byte, so that they are handled in one
+// place where the state of the terminal is known.
 static const int ending[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+static volatile sig_atomic_t stopasked = 0;
 
-static void catchsignal(int sig, void (*handler)(int));
-
-// Restores the terminal, then lets the signal do what it does by default.
 static void onend(int sig) {
     linemode();
     signal(sig, SIG_DFL);
     raise(sig);  // blocked in here; delivered, by default, on return
 }
 
-// Ctrl-Z: restore, stop; once continued, back into the key wait's mode.
-static void onstop(int sig) {
-    int err = errno;
-    linemode();
-    signal(sig, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, sig);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(sig);
-    catchsignal(sig, onstop);
-    keymode();
-    errno = err;
-}
+static void onstop(int) { stopasked = 1; }
+
+// Interrupts the sleep, so that the wait looks at the terminal again.
+static void oncontinue(int) {}
 
 // Only signals left at their default are caught: one that the user's shell
 // ignores (nohup, a background job) stays ignored.
@@ -104,20 +154,42 @@ static void catchsignal(int sig, void (*handler)(int)) {
     sigaction(sig, &act, nullptr);
 }
 
+static void releasesignal(int sig, void (*handler)(int)) {
+    struct sigaction act;
+    if (sigaction(sig, nullptr, &act) == 0 && act.sa_handler == handler) signal(sig, SIG_DFL);
+}
+
 static void catchall() {
     for (int sig : ending) catchsignal(sig, onend);
     catchsignal(SIGTSTP, onstop);
+    catchsignal(SIGCONT, oncontinue);
 }
 
 static void releaseall() {
+    for (int sig : ending) releasesignal(sig, onend);
+    releasesignal(SIGTSTP, onstop);
+    releasesignal(SIGCONT, oncontinue);
+}
+
+static bool letsbackground(const sigset_t& mask) {
     struct sigaction act;
-    std::memset(&act, 0, sizeof act);
-    for (int sig : ending) {
-        sigaction(sig, nullptr, &act);
-        if (act.sa_handler == onend) signal(sig, SIG_DFL);
-    }
-    sigaction(SIGTSTP, nullptr, &act);
-    if (act.sa_handler == onstop) signal(SIGTSTP, SIG_DFL);
+    return sigismember(&mask, SIGTTOU) == 1 ||
+           (sigaction(SIGTTOU, nullptr, &act) == 0 && act.sa_handler == SIG_IGN);
+}
+
+// Ctrl-Z: the terminal restored, the process stops as it would have by
+// default; once continued, the wait reads the settings again.
+static void suspend() {
+    stopasked = 0;
+    linemode();
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // stops here
+    sigprocmask(SIG_BLOCK, &stop, nullptr);
+    catchsignal(SIGTSTP, onstop);
 }
 
 // ---- the key ---------------------------------------------------------------
@@ -133,13 +205,92 @@ static int readbyte() {
     return n == 1 ? c : EOF;
 }
 
+// The next byte of a key that the terminal sends as several, or EOF when
+// none follows within 50 ms: the bytes of one key come together, a person
+// types the next key later.
+static int following() {
+    pollfd p = {STDIN_FILENO, POLLIN, 0};
+    int n;
+    do n = poll(&p, 1, 50);
+    while (n < 0 && errno == EINTR);
+    return n > 0 ? readbyte() : EOF;
+}
+
+// A byte read behind the key that is not part of it begins the first
+// answer: stdio, which reads the answers, has read nothing yet.
+static void giveback(int c) {
+    if (c != EOF) std::ungetc(c, stdin);
+}
+
+// ESC alone, ESC and one byte (Alt with a key), ESC O and a byte, ESC [ [
+// and a byte (the Linux console's function keys), or a control sequence:
+// ESC [, parameter and intermediate bytes, and a final byte.
+static void escape() {
+    int c = following();
+    if (c == 'O') {
+        following();
+    } else if (c == '[') {
+        c = following();
+        if (c == '[') {
+            following();
+            return;
+        }
+        while (c >= 0x20 && c <= 0x3f) c = following();
+        if (c < 0x40 || c > 0x7e) giveback(c);
+    }
+}
+
+// The continuation bytes of a UTF-8 character; a lead byte without them,
+// as a Latin-1 terminal sends é, is the key by itself.
+static void character(int lead) {
+    int more = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
+    for (; more > 0; --more) {
+        int c = following();
+        if (c < 0x80 || c > 0xbf) {
+            giveback(c);
+            return;
+        }
+    }
+}
+
+// The whole of what the terminal sent for the key is consumed; its first
+// byte stands for it.
+static int readkey() {
+    int c = readbyte();
+    if (c == 0x1b) escape();
+    if (c >= 0xc2 && c <= 0xf4) character(c);
+    return c;
+}
+
 static int waitkey() {
     if (!isatty(STDIN_FILENO)) return readbyte();
+    sigset_t job, outside;
+    sigemptyset(&job);
+    sigaddset(&job, SIGTSTP);
+    sigaddset(&job, SIGCONT);
+    sigprocmask(SIG_BLOCK, &job, &outside);
+    freebackground = letsbackground(outside);
     catchall();
-    keymode();
-    int c = readbyte();
+    pausepoint(installed);
+    int c = EOF;
+    for (;;) {
+        awaitforeground();
+        if (raw != 0 && !intact()) raw = 0;  // the shell's settings now: nothing of ours to restore
+        if (raw == 0) keymode();
+        pausepoint(waiting);
+        pollfd p = {STDIN_FILENO, POLLIN, 0};
+        if (ppoll(&p, 1, nullptr, &outside) > 0) {
+            c = readkey();
+            break;
+        }
+        if (errno != EINTR) break;
+        if (stopasked != 0) suspend();
+    }
     linemode();
+    pausepoint(left);
     releaseall();
+    pausepoint(released);
+    sigprocmask(SIG_SETMASK, &outside, nullptr);  // a stop asked for since acts now, by default
     return c;
 }
 

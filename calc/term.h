@@ -8,6 +8,13 @@ void scrinit();
 // Shows the prompt, takes one key without echo or Enter, starts a new line
 // and returns the key, an ASCII capital lowered. At end of input there is no
 // key: it counts as Enter.
+//
+// On a terminal a key is all that the terminal sends for it: an escape
+// sequence, ESC and one byte, or a UTF-8 character. It is consumed whole,
+// and its first byte is returned (ESC for an arrow, 0xc3 for é). A byte
+// read behind it that is not part of it is handed back to stdin, which
+// must not have been read before. From a pipe or a file the key is the
+// first byte.
 char kin(const char* prompt);
 
 #endif
