@@ -37,9 +37,11 @@ void scrinit() {
 
 // ---- instants of the key wait ---------------------------------------------
 
-// A test build stops itself once at one of these instants (SIGSTOP), so that
-// a test can have a signal delivered exactly there; in the program they are
-// nothing.
+// A test build pauses once at one of these instants, so that a test can
+// have a signal delivered exactly there; in the program they are nothing.
+// The pause is a stop, which shows the test that the instant is reached,
+// then a wait for SIGUSR1: a signal sent in between comes here, whereas one
+// sent while stopped would be undone by the continue if it is a stop.
 enum instant { installed, entering, waiting, leaving, left, released };
 
 #ifdef THREADLEN_PAUSE_AT
@@ -47,7 +49,14 @@ static void pausepoint(instant at) {
     static bool passed = false;
     if (at != THREADLEN_PAUSE_AT || passed) return;
     passed = true;
+    sigset_t go, old;
+    sigemptyset(&go);
+    sigaddset(&go, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &go, &old);
     raise(SIGSTOP);
+    int sig;
+    sigwait(&go, &sig);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 #else
 static void pausepoint(instant) {}

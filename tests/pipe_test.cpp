@@ -60,6 +60,8 @@ TEST(pipe, UnitKey) {
         EXPECT_EQ(o.status, 0) << c.input;
     }
     EXPECT_EQ(pcd(piped("m6\n\n")), "5.5453 mm");
+    // Also of what a terminal sends for an arrow: the first byte is the key.
+    EXPECT_EQ(pcd(piped("\x1b[A0.5\n13\n")), "0.2000 in");
 }
 
 // The first answer is the rest of the key's line.

@@ -140,24 +140,112 @@ namespace {
     _exit(WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 127);
 }
 
-// The program in a process group of its own, in the terminal's foreground.
-[[noreturn]] void job(int slave) {
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) signal(sig, SIG_DFL);
+// The program in a process group of its own, as a shell starts a job.
+[[noreturn]] void job(const launch& how) {
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE})
+        signal(sig, SIG_DFL);
     setpgid(0, 0);
-    signal(SIGTTOU, SIG_IGN);  // taking the foreground from the background
-    tcsetpgrp(slave, getpid());
-    signal(SIGTTOU, SIG_DFL);
-    exec();
+    if (!how.background) {
+        signal(SIGTTOU, SIG_IGN);  // taking the foreground from the background
+        tcsetpgrp(0, getpid());
+        signal(SIGTTOU, SIG_DFL);
+    }
+    if (how.ignorettou) signal(SIGTTOU, SIG_IGN);
+    execl(how.path, how.path, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+void send(int events, char what, const void* data, std::size_t size) {
+    char buf[1 + sizeof(termios)];
+    buf[0] = what;
+    if (size > 0) std::memcpy(buf + 1, data, size);
+    if (write(events, buf, 1 + size) != static_cast<ssize_t>(1 + size)) _exit(126);
+}
+
+termios editing(termios t) {
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    t.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    return t;
+}
+
+// The session leader: waits for the job and ends as it ended. As a shell it
+// keeps its own line-editing mode (no canonical input, no echo, no CR to
+// NL) in force while the job is not in the foreground, and puts back the
+// canonical settings before it hands the terminal over.
+[[noreturn]] void leader(const launch& how, int commands, int events) {
+    for (int sig : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) signal(sig, SIG_IGN);
+    termios canonical;
+    tcgetattr(0, &canonical);
+    termios own = editing(canonical);
+    if (how.shell && how.background) tcsetattr(0, TCSANOW, &own);
+    pid_t p = fork();
+    if (p == 0) job(how);
+    setpgid(p, p);
+    if (!how.background) tcsetpgrp(0, p);
+    send(events, 'p', &p, sizeof p);
+    for (;;) {
+        int w = 0;
+        pid_t r = waitpid(p, &w, WUNTRACED | WNOHANG);
+        if (r == p && !WIFSTOPPED(w)) endas(w);
+        if (r == p) {
+            termios found;
+            tcgetattr(0, &found);
+            if (how.shell) {
+                tcsetpgrp(0, getpgrp());
+                tcsetattr(0, TCSANOW, &own);
+            }
+            send(events, 's', &found, sizeof found);
+        }
+        pollfd c = {commands, POLLIN, 0};
+        if (poll(&c, 1, 5) <= 0) continue;
+        char command;
+        if (read(commands, &command, 1) != 1) {
+            commands = -1;
+            continue;
+        }
+        if (command == 'f' && how.shell) {
+            tcsetattr(0, TCSANOW, &canonical);
+            tcsetpgrp(0, p);
+        }
+        kill(-p, SIGCONT);
+        send(events, command, nullptr, 0);
+    }
+}
+
+// Reads size bytes of the leader's report; false after ten seconds.
+bool receive(const terminal& t, void* data, std::size_t size) {
+    auto* at = static_cast<char*>(data);
+    auto start = std::chrono::steady_clock::now();
+    while (size > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        pollfd p = {t.events, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        ssize_t n = read(t.events, at, size);
+        if (n <= 0) return false;
+        at += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return size == 0;
+}
+
+bool order(terminal& t, char command) {
+    if (write(t.commands, &command, 1) != 1) return false;
+    char ack = 0;
+    return receive(t, &ack, 1) && ack == command;
 }
 
 }  // namespace
 
-terminal starton() {
+terminal starton(launch how) {
+    if (how.path == nullptr) how.path = THREADLEN;
     terminal t;
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
     if (openpty(&t.master, &t.slave, nullptr, nullptr, &size) != 0) std::abort();
+    t.initial = settings(t);
+    t.shellmode = editing(t.initial);
+    int commands[2], events[2];
+    if (pipe(commands) != 0 || pipe(events) != 0) std::abort();
     t.pid = fork();
     if (t.pid == 0) {
         setsid();
@@ -167,13 +255,19 @@ terminal starton() {
         dup2(t.slave, 0);
         dup2(t.slave, 1);
         dup2(t.slave, 2);
-        for (int fd = 3; fd < 64; ++fd) close(fd);
-        pid_t p = fork();
-        if (p == 0) job(0);
-        int w = 0;
-        while (waitpid(p, &w, 0) < 0 && errno == EINTR) {}
-        endas(w);
+        dup2(commands[0], 3);
+        dup2(events[1], 4);
+        for (int fd = 5; fd < 64; ++fd) close(fd);
+        fcntl(3, F_SETFD, FD_CLOEXEC);
+        fcntl(4, F_SETFD, FD_CLOEXEC);
+        leader(how, 3, 4);
     }
+    close(commands[0]);
+    close(events[1]);
+    t.commands = commands[1];
+    t.events = events[0];
+    char what = 0;
+    if (!receive(t, &what, 1) || what != 'p' || !receive(t, &t.job, sizeof t.job)) std::abort();
     fcntl(t.master, F_SETFL, O_NONBLOCK);
     return t;
 }
@@ -241,35 +335,31 @@ outcome finish(terminal& t) {
     status(o, w);
     o.out = t.screen;
     t.after = settings(t);
-    close(t.master);
-    close(t.slave);
+    pollfd more = {t.events, POLLIN, 0};
+    while (poll(&more, 1, 0) > 0 && stopped(t)) {}
+    for (int fd : {t.master, t.slave, t.commands, t.events}) close(fd);
     return o;
 }
 
-pid_t program(const terminal& t) { return tcgetpgrp(t.master); }
+pid_t program(const terminal& t) { return t.job; }
+
+bool stopped(terminal& t) {
+    char what = 0;
+    if (!receive(t, &what, 1) || what != 's' || !receive(t, &t.atstop, sizeof t.atstop)) return false;
+    ++t.stops;
+    return true;
+}
+
+bool fg(terminal& t) { return order(t, 'f'); }
+
+bool bg(terminal& t) { return order(t, 'b'); }
 
 std::string pcd(const outcome& o) {
     const std::string head = "Pitch circle diameter of thread = ";
     auto at = o.out.find(head);
     if (at == std::string::npos) return "";
     at += head.size();
-    return o.out.substr(at, o.out.find('\n', at) - at);
-}
-
-bool stopped(const terminal& t) {
-    std::string stat = "/proc/" + std::to_string(program(t)) + "/stat";
-    auto start = std::chrono::steady_clock::now();
-    while (within(start)) {
-        std::FILE* f = std::fopen(stat.c_str(), "r");
-        char state = 0;
-        if (f != nullptr) {
-            if (std::fscanf(f, "%*d (%*[^)]) %c", &state) != 1) state = 0;
-            std::fclose(f);
-        }
-        if (state == 'T') return true;
-        usleep(1000);
-    }
-    return false;
+    return o.out.substr(at, o.out.find_first_of("\r\n", at) - at);
 }
 
 termios settings(const terminal& t) {

@@ -34,19 +34,37 @@ inline outcome piped(const std::string& input) { return run(input); }
 // Standard input from a file holding input.
 outcome fromfile(const std::string& input);
 
-// The program on a new 80x25 pseudo-terminal, as its controlling terminal,
-// in the foreground like a job of a shell: a session leader between the
-// test and the program waits for it and ends as it ended. So the program's
-// process group is not orphaned, and Ctrl-Z really stops it.
-struct terminal {
-    int master = -1;
-    int slave = -1;      // kept open to read the line settings
-    pid_t pid = -1;      // the session leader
-    std::string screen;  // every byte written to the terminal so far
-    termios after{};     // the line settings once the program has ended
+// How the program is started on a terminal: as a job of a session leader
+// between the test and the program, which waits for it and ends as it
+// ended, so that the job's process group is not orphaned and Ctrl-Z really
+// stops it. As a shell the leader takes the terminal back when the job
+// stops, with its own line-editing mode (no canonical input, no echo, no CR
+// to NL), and hands it over again with the canonical settings.
+struct launch {
+    const char* path = nullptr;  // the program under test by default
+    bool background = false;     // started as a background job
+    bool ignorettou = false;     // with SIGTTOU ignored
+    bool shell = true;           // false: stops are reported, the terminal left alone
 };
 
-terminal starton();
+struct terminal {
+    int master = -1;
+    int slave = -1;  // kept open to read the line settings
+    int commands = -1;
+    int events = -1;
+    pid_t pid = -1;       // the session leader
+    pid_t job = -1;       // the program
+    std::string screen;   // every byte written to the terminal so far
+    termios initial{};    // the canonical settings of the new terminal
+    termios shellmode{};  // the leader's own, as a shell
+    termios atstop{};     // the line settings the program left at its last stop
+    int stops = 0;        // reported by the leader, waited for or not
+    termios after{};      // the line settings once the program has ended
+};
+
+// A new 80x25 pseudo-terminal, with the program on it as its controlling
+// terminal.
+terminal starton(launch how = {});
 
 // Reads the terminal until what it shows ends with text; false after ten
 // seconds without it (a guard against a hang, not a timing).
@@ -57,11 +75,16 @@ bool changes(terminal& t, const termios& before);
 
 void type(terminal& t, const std::string& keys);
 
-// The program itself: the terminal's foreground process group.
 pid_t program(const terminal& t);
 
-// Waits until the program is stopped (true) or ten seconds have passed.
-bool stopped(const terminal& t);
+// Waits until the leader reports the program stopped (true) or ten seconds
+// have passed; keeps the settings the program left in atstop.
+bool stopped(terminal& t);
+
+// Continues the program in the foreground, or in the background (without a
+// shell: where it was); true once the leader has done so.
+bool fg(terminal& t);
+bool bg(terminal& t);
 
 // Answers the imperial default run as a user does, once the key wait is on:
 // "i", then Enter at each question as soon as it shows. False when a
@@ -69,7 +92,7 @@ bool stopped(const terminal& t);
 bool imperialdefaults(terminal& t);
 
 // Reads the rest of the output, reaps the program and keeps the settings it
-// left.
+// left, and counts the stops not waited for.
 outcome finish(terminal& t);
 
 // The pitch circle diameter of the report with its unit ("0.2175 in"), the

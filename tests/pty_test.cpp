@@ -14,7 +14,7 @@ const char unitprompt[] = "(m)etric or [i]mperial ? ";
 // Starts the program and waits until it sits in the key wait, prompt shown.
 terminal atkey(termios& before) {
     terminal t = starton();
-    before = settings(t);
+    before = t.initial;
     EXPECT_TRUE(expect(t, unitprompt)) << t.screen;
     EXPECT_TRUE(changes(t, before)) << "the key wait did not change the line settings";
     return t;
@@ -78,8 +78,8 @@ TEST(pty, CtrlZStopsWithTheTerminalRestoredAndContinuesTheKeyWait) {
     terminal t = atkey(before);
     type(t, "\x1a");
     ASSERT_TRUE(stopped(t));
-    EXPECT_TRUE(same(settings(t), before));
-    kill(program(t), SIGCONT);
+    EXPECT_TRUE(same(t.atstop, before));
+    ASSERT_TRUE(fg(t));
     ASSERT_TRUE(changes(t, before)) << "the key wait's mode did not come back";
     type(t, "m");
     ASSERT_TRUE(expect(t, "(m)etric or [i]mperial ? \r\nBasic diameter of screw [4 mm] ? ")) << t.screen;
@@ -87,4 +87,71 @@ TEST(pty, CtrlZStopsWithTheTerminalRestoredAndContinuesTheKeyWait) {
     outcome o = finish(t);
     EXPECT_EQ(o.status, 0);
     EXPECT_TRUE(same(t.after, before));
+}
+
+// A key is all that the terminal sends for it: none of it reaches the first
+// answer, and only "m" is metric.
+TEST(pty, AKeyOfSeveralBytesIsConsumedWhole) {
+    struct {
+        const char* name;
+        const char* key;
+        const char* pcd;  // of 0.5 and 13
+    } cases[] = {
+        {"up arrow", "\x1b[A", "0.4500 in"},
+        {"F5", "\x1b[15~", "0.4500 in"},
+        {"F1 (ESC O)", "\x1bOP", "0.4500 in"},
+        {"F1 of the Linux console", "\x1b[[A", "0.4500 in"},
+        {"Alt-m", "\x1bm", "0.4500 in"},
+        {"Esc alone", "\x1b", "0.4500 in"},
+        {"\xc3\xa9 in UTF-8", "\xc3\xa9", "0.4500 in"},
+        {"a character of four bytes", "\xf0\x9f\x94\xa9", "0.4500 in"},
+        {"m", "m", "-7.9438 mm"},
+    };
+    for (auto& c : cases) {
+        termios before;
+        terminal t = atkey(before);
+        type(t, c.key);
+        const bool metric = c.pcd[0] == '-';
+        ASSERT_TRUE(expect(t, metric ? "? \r\nBasic diameter of screw [4 mm] ? "
+                                     : "? \r\nBasic diameter of screw [0.25 in] ? "))
+            << c.name << t.screen;
+        type(t, "0.5\r");
+        ASSERT_TRUE(
+            expect(t, metric ? "0.5\r\nPitch of screw [0.7 mm] ? " : "0.5\r\nPitch of screw [20 tpi] ? "))
+            << c.name << t.screen;
+        type(t, "13\r");
+        outcome o = finish(t);
+        EXPECT_EQ(pcd(o), c.pcd) << c.name;
+        EXPECT_TRUE(same(t.after, before)) << c.name;
+    }
+}
+
+// Typed ahead, or pasted: the answer behind the key is the first answer,
+// also where a lone byte turns out not to begin a UTF-8 character.
+TEST(pty, AnAnswerTypedAheadFollowsTheKey) {
+    struct {
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {"m", "m0.5\r"},
+        {"up arrow", "\x1b[A0.5\r"},
+        {"\xc3\xa9 in UTF-8",
+         "\xc3\xa9"
+         "0.5\r"},
+        {"\xe9 in Latin-1",
+         "\xe9"
+         "0.5\r"},
+    };
+    for (auto& c : cases) {
+        termios before;
+        terminal t = atkey(before);
+        type(t, c.keys);
+        ASSERT_TRUE(
+            expect(t, "Pitch of screw [" + std::string(c.keys[0] == 'm' ? "0.7 mm" : "20 tpi") + "] ? "))
+            << c.name << t.screen;
+        type(t, "13\r");
+        outcome o = finish(t);
+        EXPECT_EQ(pcd(o), c.keys[0] == 'm' ? "-7.9438 mm" : "0.4500 in") << c.name;
+        EXPECT_TRUE(same(t.after, before)) << c.name;
+    }
 }

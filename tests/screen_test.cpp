@@ -35,7 +35,7 @@ const char* const rows[] = {
 
 std::string imperialrun() {
     terminal t = starton();
-    termios before = settings(t);
+    termios before = t.initial;
     EXPECT_TRUE(expect(t, "(m)etric or [i]mperial ? "));
     EXPECT_TRUE(changes(t, before));
     EXPECT_TRUE(imperialdefaults(t)) << t.screen;
