@@ -96,11 +96,12 @@ static void keymode() {
     t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);  // ISIG stays: Ctrl-C still interrupts
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
-    keyset = t;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     raw = 1;
     pausepoint(entering);
     if (tcsetattr(STDIN_FILENO, TCSANOW, &t) != 0) raw = 0;
+    // As the driver took it, so that only a change by someone else counts.
+    if (tcgetattr(STDIN_FILENO, &keyset) != 0) keyset = t;
 }
 
 // TCSANOW, not TCSAFLUSH: what was typed behind the key is the first answer.

@@ -83,6 +83,19 @@ TEST(job, StoppedInTheKeyWaitContinuedInTheBackgroundThenBroughtToTheForeground)
     expectmetric6(o, t);
 }
 
+// A stop that the program cannot catch: its shell puts its own settings in
+// place, and the key wait takes the foreground's once continued.
+TEST(job, StoppedBySigstopInTheKeyWaitTakesTheSettingsAgain) {
+    terminal t = starton();
+    ASSERT_TRUE(expect(t, unitprompt)) << t.screen;
+    ASSERT_TRUE(changes(t, t.initial));
+    kill(program(t), SIGSTOP);
+    ASSERT_TRUE(stopped(t));
+    ASSERT_TRUE(fg(t));
+    outcome o = metricrun(t);
+    expectmetric6(o, t);
+}
+
 // The terminal lets such a job change it: it goes on at once, and once in
 // the foreground it takes the settings it finds there.
 TEST(job, WithSigttouIgnoredTheBackgroundGoesOnWithoutAWait) {
