@@ -88,7 +88,7 @@ static void note() {
 
 // A dialogue that did not reach its reader is no complete run. The cause is
 // that of the last flush; an earlier failure may have left only the flag.
-static int written() {
+int written() {
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
     int err = errno;
     std::fprintf(stderr, "threadlen: cannot write to standard output: %s\n",

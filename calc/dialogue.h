@@ -7,4 +7,8 @@
 // run through leave() with its own status.
 int dialogue();
 
+// The exit status that what was printed to standard output earns: 0 when it
+// all reached its reader, else 1, with the cause on standard error.
+int written();
+
 #endif

@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 expected=tests/imperial.txt
 
 # The manual renders without a warning.
-warnings=$(groff -man -ww -z calc/threadlen.1 2>&1)
+warnings=$(groff -man -ww -z build/calc/threadlen.1 2>&1)
 [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
 
 # Installed into a prefix, valueio serves a program outside this tree.

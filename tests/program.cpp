@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #ifndef THREADLEN
 #error "THREADLEN names the executable under test"
@@ -21,8 +22,11 @@
 
 namespace {
 
-[[noreturn]] void exec() {
-    execl(THREADLEN, THREADLEN, static_cast<char*>(nullptr));
+[[noreturn]] void exec(const char* path, const arguments& args) {
+    std::vector<char*> argv{const_cast<char*>(path)};
+    for (const char* a : args) argv.push_back(const_cast<char*>(a));
+    argv.push_back(nullptr);
+    execv(path, argv.data());
     _exit(127);
 }
 
@@ -94,7 +98,7 @@ void attach(int fd, int target) {
 
 }  // namespace
 
-outcome run(const std::string& input, wiring w) {
+outcome run(const std::string& input, wiring w, const arguments& args) {
     signal(SIGPIPE, SIG_IGN);  // a program that stops reading early is no failure of the test
     stream in = wire(w.in, true);
     stream out = wire(w.out, false);
@@ -108,7 +112,7 @@ outcome run(const std::string& input, wiring w) {
         attach(in.program, 0);
         attach(out.program, 1);
         for (int fd = 3; fd < 64; ++fd) close(fd);
-        exec();
+        exec(THREADLEN, args);
     }
     close(err[1]);
     if (in.program >= 0) close(in.program);
@@ -151,8 +155,7 @@ namespace {
         signal(SIGTTOU, SIG_DFL);
     }
     if (how.ignorettou) signal(SIGTTOU, SIG_IGN);
-    execl(how.path, how.path, static_cast<char*>(nullptr));
-    _exit(127);
+    exec(how.path, how.args);
 }
 
 void send(int events, char what, const void* data, std::size_t size) {

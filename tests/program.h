@@ -7,6 +7,7 @@
 #include <termios.h>
 
 #include <string>
+#include <vector>
 
 struct outcome {
     std::string out;
@@ -25,8 +26,11 @@ struct wiring {
     int out = ownpipe;
 };
 
+// The command line after the program's name.
+using arguments = std::vector<const char*>;
+
 // No controlling terminal, so that nothing reaches the developer's screen.
-outcome run(const std::string& input, wiring w = {});
+outcome run(const std::string& input, wiring w = {}, const arguments& args = {});
 
 // Standard input from a pipe that carries input, then ends.
 inline outcome piped(const std::string& input) { return run(input); }
@@ -45,6 +49,7 @@ struct launch {
     bool background = false;     // started as a background job
     bool ignorettou = false;     // with SIGTTOU ignored
     bool shell = true;           // false: stops are reported, the terminal left alone
+    arguments args = {};
 };
 
 struct terminal {
