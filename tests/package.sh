@@ -1,32 +1,57 @@
 #!/bin/sh
-# What a user of the built tree gets: the install with its CMake package, the
-# Debian package and the manual page. Run after the default preset's build.
+# What a user of the built tree gets: the install with its CMake package and
+# pkg-config file, the two Debian packages, clean under lintian, and the
+# manual page. Run after the default preset's build.
 set -eu
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 expected=tests/imperial.txt
+consumed="Span [1,234.5 m] ? 
+Span = 2.5 E3 m"
 
 # The manual renders without a warning.
 warnings=$(groff -man -ww -z build/calc/threadlen.1 2>&1)
 [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
 
-# Installed into a prefix, valueio serves a program outside this tree.
-cmake --install build --prefix "$work/prefix" >/dev/null
-cp -r tests/consumer "$work/consumer"
-cmake -S "$work/consumer" -B "$work/consumer/build" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
-cmake --build "$work/consumer/build" >/dev/null
-shown=$(printf '2500\n' | "$work/consumer/build/consumer")
-[ "$shown" = "Span [1,234.5 m] ? 
-Span = 2.5 E3 m" ] || { echo "consumer showed: $shown"; exit 1; }
-printf 'i\n\n' | "$work/prefix/bin/threadlen" | cmp - "$expected"
-echo "package: installed valueio builds and runs a consumer; installed threadlen runs"
+# A program outside this tree that uses the valueio under a root, built
+# once with CMake and once with pkg-config alone.
+consume() {
+    root=$1
+    rm -rf "$work/consumer"
+    cp -r tests/consumer "$work/consumer"
+    cmake -S "$work/consumer" -B "$work/consumer/build" -DCMAKE_PREFIX_PATH="$root" >/dev/null
+    cmake --build "$work/consumer/build" >/dev/null
+    shown=$(printf '2500\n' | "$work/consumer/build/consumer")
+    [ "$shown" = "$consumed" ] || { echo "consumer (CMake) showed: $shown"; exit 1; }
+    pc=$(dirname "$(find "$root" -name valueio.pc)")
+    flags=$(PKG_CONFIG_PATH="$pc" pkg-config --cflags valueio)
+    libs=$(PKG_CONFIG_PATH="$pc" pkg-config --libs valueio)
+    # shellcheck disable=SC2086 # the flags are words
+    c++ $flags tests/consumer/main.cpp $libs -o "$work/consumer/bypkgconfig"
+    shown=$(printf '2500\n' | "$work/consumer/bypkgconfig")
+    [ "$shown" = "$consumed" ] || { echo "consumer (pkg-config) showed: $shown"; exit 1; }
+}
 
-# The Debian package: its files, and its program run from the unpacked tree.
+# Installed into a prefix.
+cmake --install build --prefix "$work/prefix" >/dev/null
+consume "$work/prefix"
+printf 'i\n\n' | "$work/prefix/bin/threadlen" | cmp - "$expected"
+echo "package: the install builds a consumer with CMake and with pkg-config; its threadlen runs"
+
+# The Debian packages: what lintian says, their files, and both unpacked
+# into a staging root, where the consumer builds and the program runs.
+rm -f build/*.deb
 (cd build && cpack -G DEB >/dev/null)
-deb=$(ls build/threadlen_*.deb)
-dpkg-deb -c "$deb"
-dpkg-deb -f "$deb" Package Version Maintainer Depends
-dpkg-deb -x "$deb" "$work/root"
+program=$(ls build/threadlen_*.deb)
+library=$(ls build/libvalueio-dev_*.deb)
+lintian --fail-on error,warning --display-info "$program" "$library"
+for deb in "$program" "$library"; do
+    dpkg-deb -c "$deb"
+    dpkg-deb -f "$deb" Package Version Section Depends
+    dpkg-deb -x "$deb" "$work/root"
+done
+consume "$work/root/usr"
 printf 'i\n\n' | "$work/root/usr/bin/threadlen" | cmp - "$expected"
-echo "package: $deb unpacked runs the imperial dialogue"
+"$work/root/usr/bin/threadlen" --version
+echo "package: $program and $library are clean under lintian; unpacked, they build a consumer and run"
