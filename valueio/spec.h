@@ -41,21 +41,6 @@ inline constexpr std::size_t convsize = 1 + 6 + 3 + 1 + 3 + 2 + 1 + 1;
 
 constexpr bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// '\0' is in no set.
-constexpr bool in(char c, const char* set) {
-    for (; *set != '\0'; ++set)
-        if (*set == c) return true;
-    return false;
-}
-
-constexpr const char* find(const char* s, const char* set) {
-    for (; *s != '\0'; ++s)
-        if (in(*s, set)) return s;
-    return nullptr;
-}
-
-constexpr bool has(const char* s, const char* set) { return find(s, set) != nullptr; }
-
 constexpr std::size_t length(const char* s) {
     std::size_t n = 0;
     while (s[n] != '\0') ++n;
@@ -64,19 +49,8 @@ constexpr std::size_t length(const char* s) {
 
 // ---- the kind ----------------------------------------------------------------
 
-// The letters count wherever they stand, so text around the conversion
-// takes part: "d sec" is a character, "lf deg" a double.
-constexpr std::int8_t kindof(const char* s) {
-    if (has(s, "c")) return vchar;
-    if (has(s, "s")) return vtext;
-    int kind = -1;
-    if (has(s, "di")) kind = vint;
-    if (has(s, "u")) kind = vuint;
-    if (has(s, "eEfFgG")) kind = vfloat;
-    if (has(s, "h")) kind -= 2;
-    if (has(s, "lL")) kind += kind == vfloat ? 1 : 2;
-    return static_cast<std::int8_t>(kind);
-}
+// The kind rules, in, find and has are in valueio.h, where the typed
+// functions check a spec while compiling.
 
 constexpr bool isreal(std::int8_t kind) { return kind == vfloat || kind == vdouble; }
 
@@ -251,8 +225,9 @@ int decimals(double x, std::int8_t kind, char letter);
 bool engineer(char* num, std::size_t size, std::int8_t kind, const void* value);
 
 // vpr's work on a spec already read, with a kind of 0 to 9; the caller's
-// floating-point flags and traps are as they were after it.
-void show(const char* label, const void* value, const fields& f);
+// floating-point flags and traps are as they were after it. False when the
+// value could not be shown, "vpr ERROR" printed instead.
+bool show(const char* label, const void* value, const fields& f);
 
 }  // namespace valueio::detail
 

@@ -1,8 +1,66 @@
 // valueio: reading and showing single values on a console.
 //
 //   double span = 0;
-//   valueio::vin("Span", &span, "lf", 1234.5, "m");  // Span [1,234.5 m] ? 2500
-//   valueio::vpr("Span", &span, "le m\n");           // Span = 2.5 E3 m
+//   valueio::ask("Span", span, "lf", 1234.5, "m");  // Span [1,234.5 m] ? 2500
+//   valueio::show("Span", span, "le m\n");          // Span = 2.5 E3 m
+//
+// ---- The typed functions: show and ask ----------------------------------------
+//
+//   bool show(const char* label, const T& value, spec)
+//   bool ask(const char* label, T& variable, spec, double def, const char* unit)
+//
+// show prints as vpr does and ask prompts and reads as vin does, the same
+// texts to the byte (below); the variable's C++ type decides which kinds
+// its spec may name, so that a value is never read or written at another
+// width than its own:
+//
+//   C++ type                                            kinds
+//   char                                                0
+//   a text: for show a const char*, a char*, a          1
+//     std::string_view or a char array of any length;
+//     for ask a char array or a std::span<char> of at
+//     least 40 bytes
+//   std::int16_t                                        2 or 4
+//   std::uint16_t                                       3 or 5
+//   std::int32_t                                        6
+//   std::uint32_t                                       7
+//   float                                               8
+//   double                                              9
+//
+// Any other type does not compile, with a message that names these: long,
+// long long, std::int64_t, long double, signed char or a pointer such as
+// double* are not narrowed or taken for a value. Nor does ask compile with
+// a char array or a std::span<char, N> under 40 bytes; a std::span<char>
+// of dynamic extent is measured when the call runs.
+//
+// A spec written as a string literal is checked by the kind rules (below)
+// while compiling, and one whose kind the type cannot hold does not compile;
+// the message names spec_names_a_kind_the_type_cannot_hold:
+//   show("Size", u32, "lu bytes")       does not compile: a text (its "s")
+//   show("Size", u32, "lu kB")          kind 7
+// A spec in a variable is no constant and does not compile as it stands; it
+// is passed as runtime(spec), and is then checked when the call runs. A kind
+// the type cannot hold is misuse, reported as vpr and vin report theirs:
+//   show: "vpr ERROR" on a line of its own, and nothing else;
+//   ask: "label [", a line end, "VIN ERROR" on a line of its own; nothing
+//   is read, and the variable keeps its content.
+// Only the kind is checked while compiling: a literal spec that vpr or vin
+// would refuse for another reason ("%n ld", a second conversion) compiles,
+// and is refused when the call runs.
+//
+// Both return false for misuse of any kind: the spec (as above, or as vpr
+// and vin refuse it), a default the kind cannot hold, a text variable under
+// 40 bytes or without a zero in it. They return true when the value was
+// shown, or an answer or the default stored. A text shown ends at its first
+// zero, or at the end of the string_view or the array, whichever is first;
+// a text asked for is read as vin reads it (39 characters at most, then the
+// zero), and its current text is the default.
+//
+// ---- The void functions: vpr, vin, cf, ndp -------------------------------------
+//
+// The typed functions are built on these four, which take the value behind
+// a void pointer and trust the spec to name its type: nothing can check
+// that. They stay for C-style callers, and tell nothing by their result.
 //
 // ---- Specs and kinds -------------------------------------------------------
 //
@@ -135,7 +193,11 @@
 #ifndef VALUEIO_VALUEIO_H
 #define VALUEIO_VALUEIO_H
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
 
 namespace valueio {
 
@@ -149,6 +211,167 @@ inline constexpr std::int8_t vlong = 6;
 inline constexpr std::int8_t vulong = 7;
 inline constexpr std::int8_t vfloat = 8;
 inline constexpr std::int8_t vdouble = 9;
+
+// ---- the kind rules ------------------------------------------------------------
+
+// Shared by the library and the compile-time check of a spec.
+namespace detail {
+
+// '\0' is in no set.
+constexpr bool in(char c, const char* set) {
+    for (; *set != '\0'; ++set)
+        if (*set == c) return true;
+    return false;
+}
+
+constexpr const char* find(const char* s, const char* set) {
+    for (; *s != '\0'; ++s)
+        if (in(*s, set)) return s;
+    return nullptr;
+}
+
+constexpr bool has(const char* s, const char* set) { return find(s, set) != nullptr; }
+
+// The letters count wherever they stand, so text around the conversion
+// takes part: "d sec" is a character, "lf deg" a double.
+constexpr std::int8_t kindof(const char* s) {
+    if (has(s, "c")) return vchar;
+    if (has(s, "s")) return vtext;
+    int kind = -1;
+    if (has(s, "di")) kind = vint;
+    if (has(s, "u")) kind = vuint;
+    if (has(s, "eEfFgG")) kind = vfloat;
+    if (has(s, "h")) kind -= 2;
+    if (has(s, "lL")) kind += kind == vfloat ? 1 : 2;
+    return static_cast<std::int8_t>(kind);
+}
+
+// A set of kinds, bit k for kind k; a negative kind is in none.
+constexpr unsigned kindbit(int kind) { return kind < 0 ? 0u : 1u << kind; }
+inline constexpr unsigned anykind = (1u << (vdouble + 1)) - 1;
+
+// The kinds a C++ type can hold; none for any other type.
+template <class T>
+inline constexpr unsigned kinds = 0;
+template <>
+inline constexpr unsigned kinds<char> = kindbit(vchar);
+template <>
+inline constexpr unsigned kinds<std::int16_t> = kindbit(vshort) | kindbit(vint);
+template <>
+inline constexpr unsigned kinds<std::uint16_t> = kindbit(vushort) | kindbit(vuint);
+template <>
+inline constexpr unsigned kinds<std::int32_t> = kindbit(vlong);
+template <>
+inline constexpr unsigned kinds<std::uint32_t> = kindbit(vulong);
+template <>
+inline constexpr unsigned kinds<float> = kindbit(vfloat);
+template <>
+inline constexpr unsigned kinds<double> = kindbit(vdouble);
+template <>
+inline constexpr unsigned kinds<const char*> = kindbit(vtext);
+template <>
+inline constexpr unsigned kinds<char*> = kindbit(vtext);
+template <>
+inline constexpr unsigned kinds<std::string_view> = kindbit(vtext);
+template <std::size_t n>
+inline constexpr unsigned kinds<char[n]> = kindbit(vtext);
+template <std::size_t n>
+inline constexpr unsigned kinds<std::span<char, n>> = kindbit(vtext);
+
+// Never defined: a compile-time check that calls it fails to compile, and
+// the compiler's message names it.
+void spec_names_a_kind_the_type_cannot_hold();
+
+}  // namespace detail
+
+// ---- show and ask ----------------------------------------------------------------
+
+// A spec known only at run time, checked when the call runs.
+struct unchecked {
+    const char* text;
+};
+
+constexpr unchecked runtime(const char* text) { return {text}; }
+
+// The spec of a typed call. From a string literal it is checked against the
+// type while compiling; a pointer that is not a constant does not convert,
+// and must come through runtime().
+template <class T>
+struct checked {
+    const char* text;
+
+    consteval checked(const char* spec) : text(spec) {
+        // A type of no kinds is refused by the call, with its own message.
+        if (detail::kinds<T> != 0 && (detail::kinds<T> & detail::kindbit(detail::kindof(spec))) == 0)
+            detail::spec_names_a_kind_the_type_cannot_hold();
+    }
+    constexpr checked(unchecked spec) : text(spec.text) {}
+};
+
+namespace detail {
+
+// The minimum size of a text variable: 39 characters and the zero.
+inline constexpr std::size_t textvar = 40;
+
+bool show(const char* label, const void* value, unsigned kinds, const char* spec);
+bool show(const char* label, std::string_view text, const char* spec);
+bool ask(const char* label, void* value, unsigned kinds, const char* spec, double def, const char* unit);
+bool ask(const char* label, std::span<char> text, const char* spec);
+
+template <class T>
+constexpr bool textual = kinds<T> == kindbit(vtext);
+
+template <class T>
+constexpr bool isspan = false;
+template <std::size_t n>
+constexpr bool isspan<std::span<char, n>> = true;
+
+// The bytes a text variable holds where its type tells; a std::span<char>
+// of no static extent is measured when the call runs.
+template <class T>
+constexpr std::size_t extent = 0;
+template <std::size_t n>
+constexpr std::size_t extent<char[n]> = n;
+template <std::size_t n>
+constexpr std::size_t extent<std::span<char, n>> = n;
+
+// A text as far as its zero, within the array.
+template <std::size_t n>
+constexpr std::string_view text(const char (&a)[n]) {
+    const char* zero = std::char_traits<char>::find(a, n, '\0');
+    return {a, zero != nullptr ? static_cast<std::size_t>(zero - a) : n};
+}
+constexpr std::string_view text(std::string_view s) { return s; }
+
+}  // namespace detail
+
+template <class T>
+bool show(const char* label, const T& value, std::type_identity_t<checked<T>> spec) {
+    static_assert(detail::kinds<T> != 0 && !detail::isspan<T>,
+                  "valueio::show takes char, a text (const char*, char*, std::string_view, a char array), "
+                  "std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, float or double");
+    if constexpr (detail::textual<T>)
+        return detail::show(label, detail::text(value), spec.text);
+    else
+        return detail::show(label, &value, detail::kinds<T>, spec.text);
+}
+
+template <class T>
+bool ask(const char* label, T& variable, std::type_identity_t<checked<T>> spec, double def,
+         const char* unit) {
+    static_assert(detail::kinds<T> != 0 && !std::is_pointer_v<T> && !std::is_same_v<T, std::string_view>,
+                  "valueio::ask takes char, a text (a char array or a std::span<char> of 40 bytes or more), "
+                  "std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, float or double");
+    if constexpr (detail::textual<T>) {
+        static_assert(detail::extent<T> >= detail::textvar,
+                      "valueio::ask: a text variable holds 40 bytes or more");
+        return detail::ask(label, std::span<char>(variable), spec.text);
+    } else {
+        return detail::ask(label, &variable, detail::kinds<T>, spec.text, def, unit);
+    }
+}
+
+// ---- the void functions ----------------------------------------------------------
 
 // The kind of a spec, 0 to 9; negative, after printing "cf ERROR" on a line
 // of its own, when its letters name none.

@@ -12,7 +12,7 @@
 namespace valueio {
 
 // An answer counts with its first 39 characters.
-static constexpr std::size_t linesize = 40;
+static constexpr std::size_t linesize = detail::textvar;
 
 // Reads one line and keeps its first size-1 characters. The rest of a long
 // line is consumed too, so that nothing of it answers the next prompt. End
@@ -140,21 +140,45 @@ static void askvalue(void* var, const detail::fields& f, double def, const char*
     if (!scan(line, var, f.kind)) storedefault(var, f.kind, def);
 }
 
-void vin(const char* label, void* value, const char* spec, double def, const char* unit) {
+}  // namespace valueio
+
+namespace valueio::detail {
+
+// Misuse is reported behind the prompt's start, "label [", and nothing is
+// read: the variable keeps its content.
+bool ask(const char* label, void* value, unsigned kinds, const char* spec, double def, const char* unit) {
     std::printf("%s [", label);
-    detail::fields f = detail::readspec(spec);
+    fields f = readspec(spec);
     if (f.kind < 0) {
-        detail::fail(detail::cferror);
-        return detail::fail(detail::vinerror);
+        fail(cferror);
+        fail(vinerror);
+        return false;
     }
-    if (!convertible(f.kind, def)) {
+    if ((kinds & kindbit(f.kind)) == 0 || !convertible(f.kind, def)) {
         std::fputs("\n", stdout);  // the prompt's line ends before the report
-        return detail::fail(detail::vinerror);
+        fail(vinerror);
+        return false;
     }
     if (f.kind == vtext)
         asktext(static_cast<char*>(value));
     else
         askvalue(value, f, def, unit);
+    return true;
+}
+
+// A text variable of a known size holds an answer only from 40 bytes, and
+// a default to show only with a zero in it; else no kind fits it.
+bool ask(const char* label, std::span<char> text, const char* spec) {
+    bool holds = text.size() >= textvar && std::memchr(text.data(), '\0', text.size()) != nullptr;
+    return ask(label, text.data(), holds ? kindbit(vtext) : 0, spec, 0, "");
+}
+
+}  // namespace valueio::detail
+
+namespace valueio {
+
+void vin(const char* label, void* value, const char* spec, double def, const char* unit) {
+    detail::ask(label, value, detail::anykind, spec, def, unit);
 }
 
 }  // namespace valueio

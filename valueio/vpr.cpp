@@ -130,22 +130,47 @@ bool compose(char* shown, std::size_t size, const void* value, fields f) {
            (ended || appendliteral(shown, size, f.back, f.backlen));
 }
 
-void print(const char* label, const void* value, const fields& f) {
+bool print(const char* label, const void* value, const fields& f) {
     char shown[textsize];
-    if (!compose(shown, sizeof shown, value, f)) return fail(vprerror);
+    if (!compose(shown, sizeof shown, value, f)) {
+        fail(vprerror);
+        return false;
+    }
     if (label[0] != '\0') std::printf("%s = ", label);
     std::printf(f.newline && std::strchr(shown, '\n') == nullptr ? "%s\n" : "%s", shown);
+    return true;
 }
 
 }  // namespace
 
 // Reading back trial texts and working out a mantissa raise flags of their
 // own (overflow, underflow): none of them is the caller's business.
-void show(const char* label, const void* value, const fields& f) {
+bool show(const char* label, const void* value, const fields& f) {
     std::fenv_t caller;
     std::feholdexcept(&caller);
-    print(label, value, f);
+    bool shown = print(label, value, f);
     std::fesetenv(&caller);
+    return shown;
+}
+
+bool show(const char* label, const void* value, unsigned kinds, const char* spec) {
+    fields f = readspec(spec);
+    if (f.kind < 0) fail(cferror);
+    if ((kinds & kindbit(f.kind)) == 0) {
+        fail(vprerror);
+        return false;
+    }
+    return show(label, value, f);
+}
+
+// A text up to its first zero, as a zero-terminated copy. Of a longer text
+// the first textsize characters tell the same as the whole: what a spec
+// shows of them fits, or the whole would not fit either.
+bool show(const char* label, std::string_view text, const char* spec) {
+    char copy[textsize + 1];
+    std::size_t n = text.copy(copy, textsize);
+    copy[n] = '\0';
+    return show(label, copy, kindbit(vtext), spec);
 }
 
 }  // namespace valueio::detail
@@ -153,12 +178,7 @@ void show(const char* label, const void* value, const fields& f) {
 namespace valueio {
 
 void vpr(const char* label, const void* value, const char* spec) {
-    detail::fields f = detail::readspec(spec);
-    if (f.kind < 0) {
-        detail::fail(detail::cferror);
-        return detail::fail(detail::vprerror);
-    }
-    detail::show(label, value, f);
+    detail::show(label, value, detail::anykind, spec);
 }
 
 }  // namespace valueio

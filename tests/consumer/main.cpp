@@ -2,6 +2,6 @@
 
 int main() {
     double span = 0;
-    valueio::vin("Span", &span, "lf", 1234.5, "m");
-    valueio::vpr("\nSpan", &span, "le m\n");
+    valueio::ask("Span", span, "lf", 1234.5, "m");
+    return valueio::show("\nSpan", span, "le m\n") ? 0 : 1;
 }
