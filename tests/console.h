@@ -9,35 +9,50 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform.h"
 #include "valueio.h"
 
-// Runs f with standard output going to a temporary file; returns its bytes.
+inline int scratch() {
+    int fd = scratchfile();
+    if (fd < 0) std::abort();
+    return fd;
+}
+
+// Runs f with standard output going to a scratch file; returns its bytes.
 template <class F>
 std::string captured(F f) {
     std::fflush(stdout);
-    std::FILE* tmp = std::tmpfile();
+    int file = scratch();
     int saved = dup(STDOUT_FILENO);
-    dup2(fileno(tmp), STDOUT_FILENO);
+    dup2(file, STDOUT_FILENO);
+    binarymode(stdout);
     f();
     std::fflush(stdout);
     dup2(saved, STDOUT_FILENO);
     close(saved);
     std::string out;
-    std::rewind(tmp);
-    for (int c; (c = std::getc(tmp)) != EOF;) out += static_cast<char>(c);
-    std::fclose(tmp);
+    char buf[4096];
+    lseek(file, 0, SEEK_SET);
+    for (long n; (n = read(file, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    close(file);
     return out;
 }
 
 // Makes standard input read the text, from its start, with nothing left
-// buffered of an earlier feed.
+// buffered of an earlier feed. Its bytes arrive unchanged, a CR included.
 inline void feed(const std::string& text) {
-    char path[] = "/tmp/valueio-input-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
-    close(fd);
-    if (std::freopen(path, "r", stdin) == nullptr) std::abort();
-    unlink(path);
+    int file = scratch();
+    for (std::size_t done = 0; done < text.size();) {
+        long n = write(file, text.data() + done, static_cast<unsigned>(text.size() - done));
+        if (n <= 0) std::abort();
+        done += static_cast<std::size_t>(n);
+    }
+    lseek(file, 0, SEEK_SET);
+    std::fflush(stdin);  // drops what stdin buffered of the input before
+    dup2(file, STDIN_FILENO);
+    close(file);
+    binarymode(stdin);
+    std::clearerr(stdin);
 }
 
 // What vpr shows for the value under the spec.

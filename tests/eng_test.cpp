@@ -2,9 +2,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "console.h"
+#include "spec.h"
 #include "valueio.h"
 
 struct floatcase {
@@ -41,6 +43,32 @@ TEST(eng, Doubles) {
         {2.2250738585072014e-308, "le", "22.250738585 E-309"},
     };
     for (const shownas& c : cases) EXPECT_EQ(shown(c.value, c.spec), c.out) << c.spec << " " << c.value;
+}
+
+// The powers of ten are the nearest doubles and the exponent is found by
+// comparing with them, not taken from the platform's pow and log10: the
+// same text everywhere.
+TEST(eng, PowersOfTenAreTheNearestDoublesOnEveryPlatform) {
+    const shownas cases[] = {
+        {3.33914343745e-23, "le", "33.391434374 E-24"},  // a unit off with glibc's pow(10, 23)
+        {9.999999999999999e-277, "le", "1,000 E-279"},   // just below a power: the test against 1
+        {999999999999999.9, "le", "1,000 E12"},
+        {1e21, "le", "1,000 E18"},  // glibc's log10(1e21) is below 21
+        {1e45, "le", "1,000 E42"},
+        {1e-300, "le", "1 E-300"},
+        {1e300, "le", "1 E300"},
+    };
+    for (const shownas& c : cases) EXPECT_EQ(shown(c.value, c.spec), c.out) << c.spec << " " << c.value;
+}
+
+// Each power against the C library's reading of its decimal text, which C
+// recommends to be the nearest double for so short a text.
+TEST(eng, EveryPowerOfTenIsItsDecimalReadBack) {
+    for (int e = valueio::detail::minpower; e <= valueio::detail::maxpower; ++e) {
+        std::string text = "1e" + std::to_string(e);
+        EXPECT_EQ(valueio::detail::tenpower(e), std::strtod(text.c_str(), nullptr)) << text;
+    }
+    EXPECT_EQ(valueio::detail::tenpower(valueio::detail::maxpower + 1), HUGE_VAL);
 }
 
 TEST(eng, FloatsAreWorkedInSinglePrecision) {

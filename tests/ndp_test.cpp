@@ -71,9 +71,9 @@ TEST(ndp, LeavesTheCallersFloatingPointFlagsAndTrapsAsTheyWere) {
     std::feclearexcept(FE_ALL_EXCEPT);
 
     const int traps = FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID | FE_DIVBYZERO;
-    feenableexcept(traps);  // a trap would end the test with SIGFPE
-    EXPECT_EQ(ndp(&big, "le"), 1);
+    if (!enabletraps(traps)) GTEST_SKIP() << "this processor has no floating-point traps";
+    EXPECT_EQ(ndp(&big, "le"), 1);  // a trap would end the test
     EXPECT_EQ(captured([&] { valueio::vpr("", &big, "le"); }), "170 E306");
-    EXPECT_EQ(fegetexcept(), traps);
-    fedisableexcept(traps);
+    EXPECT_EQ(enabledtraps(), traps);
+    disabletraps(traps);
 }

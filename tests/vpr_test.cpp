@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "console.h"
@@ -74,6 +76,43 @@ TEST(vpr, CharactersTextsAndShortsGetNoSeparators) {
     char text[] = "1234567 50%";
     EXPECT_EQ(captured([&] { valueio::vpr("Name", text, "s"); }), "Name = 1234567 50%");
     EXPECT_EQ(shown(0.1f, "f"), "0.1");
+}
+
+// C gives a blank or a plus no meaning on an unsigned conversion, nor '#'
+// on d, i, u, c and s; C libraries differ on what they make of them, so
+// they are dropped: the text is the same everywhere.
+TEST(vpr, FlagsWithoutMeaningForTheirConversionAreDropped) {
+    EXPECT_EQ(shown(std::uint16_t{65535}, " u"), "65,535");
+    EXPECT_EQ(shown(std::uint16_t{65535}, "+u"), "65,535");
+    EXPECT_EQ(shown(std::int16_t{-1}, "% X d"), "FFFF d");
+    EXPECT_EQ(shown(std::int16_t{12}, "#d"), "12");
+    EXPECT_EQ(shown('A', "#c"), "A");
+    EXPECT_EQ(shown(std::int16_t{255}, "%#x d"), "0xff d");  // meant for x: kept
+    EXPECT_EQ(shown(std::int16_t{12}, "+d"), "+12");
+    EXPECT_EQ(shown(std::int16_t{12}, " d"), " 12");
+}
+
+// Infinity and nan as one C library writes them, on every platform: the
+// sign from the sign bit, upper case under the upper-case letters.
+TEST(vpr, InfinityAndNanShowAlikeEverywhere) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const shownas cases[] = {
+        {HUGE_VAL, "lf", "inf"},
+        {-HUGE_VAL, "lf", "-inf"},
+        {nan, "lf", "nan"},
+        {-nan, "lf", "-nan"},
+        {HUGE_VAL, "lF", "INF"},
+        {-nan, "lG", "-NAN"},
+        {HUGE_VAL, "%+lf", "+inf"},
+        {nan, "% lf", " nan"},
+        {HUGE_VAL, "%8.2lf|", "     inf|"},
+        {-HUGE_VAL, "%-8lf|", "-inf    |"},
+        {HUGE_VAL, "%08lf", "     inf"},
+        {nan, "%lA f", "NAN f"},
+        {HUGE_VAL, "lf mm", "inf mm"},
+    };
+    for (const shownas& c : cases) EXPECT_EQ(shown(c.value, c.spec), c.out) << c.spec << " " << c.value;
+    EXPECT_EQ(shown(-std::numeric_limits<float>::quiet_NaN(), "f"), "-nan");
 }
 
 TEST(vpr, SpecThatNamesNoKind) { EXPECT_EQ(shown(1.0, "x", "Label"), "cf ERROR\nvpr ERROR\n"); }

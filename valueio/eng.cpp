@@ -17,16 +17,25 @@ namespace valueio::detail {
 
 namespace {
 
-// The largest power of ten a double holds. A magnitude that needs more (a
-// subnormal, below 1e-308) gets its power in two factors.
-constexpr int maxpower = DBL_MAX_10_EXP;
-
 // The magnitude times ten to the negated exponent: a multiplication by that
 // power, not a division by its inverse; the two round differently, and the
-// boundary cases (1000 E0) depend on which.
+// boundary cases (1000 E0) depend on which. A magnitude below 1e-308 (a
+// subnormal) gets its power in two factors, the first one 1e308.
 double scaled(double magnitude, int exponent) {
-    if (-exponent <= maxpower) return magnitude * std::pow(10.0, -exponent);
-    return magnitude * std::pow(10.0, maxpower) * std::pow(10.0, -exponent - maxpower);
+    if (-exponent <= maxpower) return magnitude * tenpower(-exponent);
+    return magnitude * tenpower(maxpower) * tenpower(-exponent - maxpower);
+}
+
+// The exponent e with ten to the e <= magnitude < ten to the e + 1, both
+// powers as doubles. The logarithm is only the first guess: C libraries
+// differ in it within an ulp or two of a power of ten (log10(1e21) can be
+// 20.999999999999996).
+int exponentof(double magnitude) {
+    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    e = e < minpower ? minpower : e > maxpower ? maxpower : e;
+    while (e > minpower && tenpower(e) > magnitude) --e;
+    while (e < maxpower && tenpower(e + 1) <= magnitude) ++e;
+    return e;
 }
 
 template <class R>
@@ -36,13 +45,13 @@ struct notation {
 };
 
 // Lowers the exponent to a multiple of three, at most two steps for a
-// mantissa of 1 or more. One that starts just below 1 (a value just below a
-// power of ten whose logarithm rounded up) goes on down three more steps,
-// to just below 1000.
+// mantissa of 1 or more. One that starts just below 1 (the product of a
+// value just above a power of ten and the power's inverse can round down)
+// goes on down three more steps, to just below 1000.
 template <class R>
 notation<R> normalise(R value) {
     R magnitude = value >= 0 ? value : -value;
-    auto exponent = static_cast<std::int16_t>(std::floor(std::log10(static_cast<double>(magnitude))));
+    auto exponent = static_cast<std::int16_t>(exponentof(static_cast<double>(magnitude)));
     auto mantissa = static_cast<R>(scaled(magnitude, exponent));
     while (std::abs(exponent) % 3 != 0 || mantissa < 1) {
         mantissa = static_cast<R>(mantissa * 10);

@@ -1,9 +1,9 @@
 // Decimal places: the fewest with which a real prints and reads back.
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "fpenv.h"
 #include "spec.h"
 #include "valueio.h"
 
@@ -49,10 +49,10 @@ int ndp(const void* value, const char* spec) {
     detail::fields f = detail::readspec(spec);
     if (f.kind < 0) detail::fail(detail::cferror);
     if (f.realletter == '\0') return 0;  // no real conversion: nothing to try
-    std::fenv_t caller;
-    std::feholdexcept(&caller);
+    detail::fpstate caller;
+    detail::fphold(caller);
     int count = detail::decimals(detail::real(value, f.kind), f.kind, f.realletter);
-    std::fesetenv(&caller);
+    detail::fprestore(caller);
     return count;
 }
 

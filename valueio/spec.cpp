@@ -8,11 +8,22 @@
 
 namespace valueio::detail {
 
+// The flags that C defines for the conversion: a blank or a plus has no
+// meaning for an unsigned one, nor '#' for d, i, u, c and s. C libraries
+// differ on what they do with them (MinGW-w64 shows " 65,535" for " u"),
+// so they are not handed on.
+static unsigned defined(unsigned flags, char letter) {
+    if (in(letter, "ouxX")) flags &= ~(flagbit(' ') | flagbit('+'));
+    if (in(letter, "diucs")) flags &= ~altflag;
+    return flags;
+}
+
 void render(const fields& f, char (&conv)[convsize]) {
+    unsigned given = defined(f.flags, f.letter);
     char flags[sizeof flagletters] = "";
     std::size_t n = 0;
     for (unsigned i = 0; flagletters[i] != '\0'; ++i)
-        if ((f.flags & (1u << i)) != 0) flags[n++] = flagletters[i];
+        if ((given & (1u << i)) != 0) flags[n++] = flagletters[i];
     char width[12] = "";
     char precision[12] = "";
     if (f.width >= 0) std::snprintf(width, sizeof width, "%d", f.width);

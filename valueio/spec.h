@@ -220,6 +220,15 @@ inline double real(const void* v, std::int8_t kind) {
 // reads back within 1e-9, read back as a float for kind 8.
 int decimals(double x, std::int8_t kind, char letter);
 
+// The largest power of ten a double holds, and the power below every
+// positive double (1e-324 rounds to 0).
+inline constexpr int maxpower = DBL_MAX_10_EXP;
+inline constexpr int minpower = -DBL_MAX_10_EXP - 16;
+
+// Ten to the power e as the nearest double: 0 below 1e-323, infinity above
+// 1e308.
+double tenpower(int e);
+
 // Rewrites num, the text of a real of the kind (8 or 9) at value, in
 // engineering notation. False when the result does not fit.
 bool engineer(char* num, std::size_t size, std::int8_t kind, const void* value);

@@ -1,5 +1,7 @@
 // Value input: a prompt with the default, one answer line, one value.
 #include <cctype>
+#include <cerrno>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -82,6 +84,14 @@ static bool scanwhole(const char* line, void* var, std::int8_t kind) {
     return true;
 }
 
+// An answer beyond the range is infinity with a range error. Not every C
+// library raises the overflow flag for it (MinGW-w64's does not), and a
+// caller that watches the flags must see it: it is raised here. An answer
+// below the range is a range error too, but no overflow.
+static void overflowed(bool beyond) {
+    if (beyond) std::feraiseexcept(FE_OVERFLOW);
+}
+
 // A real as scanf reads a decimal number. Only the characters that can
 // make one are handed on, so that inf, nan and hexadecimal forms are not
 // taken for numbers: a nan answer must not run the whole calculation.
@@ -92,13 +102,16 @@ static bool scanreal(const char* line, void* var, std::int8_t kind) {
     std::memcpy(num, s, n);
     num[n] = '\0';
     char* end = nullptr;
+    errno = 0;
     if (kind == vfloat) {
         float x = std::strtof(num, &end);  // straight to float: no double rounding
         if (end == num) return false;
+        overflowed(errno == ERANGE && std::isinf(x));
         *static_cast<float*>(var) = x;
     } else {
         double x = std::strtod(num, &end);
         if (end == num) return false;
+        overflowed(errno == ERANGE && std::isinf(x));
         *static_cast<double*>(var) = x;
     }
     return true;

@@ -1,8 +1,10 @@
 // Value printing: format one value, group its digits, show it.
-#include <cfenv>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
+#include "fpenv.h"
 #include "spec.h"
 #include "valueio.h"
 
@@ -35,6 +37,23 @@ unsigned long long unsignedbits(const void* v, std::int8_t kind) {
     }
 }
 
+// Infinity and nan as glibc writes them, on every platform: the sign is
+// the value's sign bit (so "-nan" too), a plus or a blank as the flags ask
+// for one, upper case under A, E, F and G; the width pads with blanks.
+int nonfinite(char* out, const fields& f, double x) {
+    const char* sign = std::signbit(x)                 ? "-"
+                       : (f.flags & flagbit('+')) != 0 ? "+"
+                       : (f.flags & flagbit(' ')) != 0 ? " "
+                                                       : "";
+    bool upper = in(f.letter, "AEFG");
+    const char* word = std::isinf(x) ? (upper ? "INF" : "inf") : (upper ? "NAN" : "nan");
+    char text[8];
+    std::snprintf(text, sizeof text, "%s%s", sign, word);
+    int width = f.width < 0 ? 0 : f.width;
+    bool left = (f.flags & flagbit('-')) != 0;
+    return std::snprintf(out, textsize, left ? "%-*s" : "%*s", width, text);
+}
+
 // Formats the value alone, under the conversion rebuilt for the type that
 // is passed; returns the length the formatting needs.
 int format(char* out, const fields& f, const void* v) {
@@ -53,7 +72,11 @@ int format(char* out, const fields& f, const void* v) {
     case 'u':
     case 'x':
     case 'X': return std::snprintf(out, textsize, conv, unsignedbits(v, f.kind));
-    default: return std::snprintf(out, textsize, conv, real(v, f.kind));
+    default: {
+        double x = real(v, f.kind);
+        if (!std::isfinite(x)) return nonfinite(out, f, x);
+        return std::snprintf(out, textsize, conv, x);
+    }
     }
 }
 
@@ -81,7 +104,7 @@ bool group(char* num, std::size_t size) {
     const char* end = first;
     while (digit(*end)) ++end;
     std::size_t len = std::strlen(num);
-    for (long pos = (end - num) - 3; pos >= 1; pos -= 3) {
+    for (std::ptrdiff_t pos = (end - num) - 3; pos >= 1; pos -= 3) {
         auto at = static_cast<std::size_t>(pos);
         if (!digit(num[at - 1])) continue;
         if (len + 1 >= size) return false;
@@ -146,10 +169,10 @@ bool print(const char* label, const void* value, const fields& f) {
 // Reading back trial texts and working out a mantissa raise flags of their
 // own (overflow, underflow): none of them is the caller's business.
 bool show(const char* label, const void* value, const fields& f) {
-    std::fenv_t caller;
-    std::feholdexcept(&caller);
+    fpstate caller;
+    fphold(caller);
     bool shown = print(label, value, f);
-    std::fesetenv(&caller);
+    fprestore(caller);
     return shown;
 }
 
