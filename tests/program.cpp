@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #ifndef THREADLEN
@@ -22,11 +23,26 @@
 
 namespace {
 
+// A cross build's program runs under its emulator, named here rather than
+// left to a binfmt registration that a machine may or may not have; its
+// words are apart by '|'.
+#ifndef EMULATOR
+#define EMULATOR ""
+#endif
+
 [[noreturn]] void exec(const char* path, const arguments& args) {
-    std::vector<char*> argv{const_cast<char*>(path)};
+    std::vector<std::string> emulator;
+    for (const char* e = EMULATOR; *e != '\0';) {
+        std::size_t n = std::strcspn(e, "|");
+        emulator.emplace_back(e, n);
+        e += n + (e[n] == '|' ? 1 : 0);
+    }
+    std::vector<char*> argv;
+    for (std::string& e : emulator) argv.push_back(e.data());
+    argv.push_back(const_cast<char*>(path));
     for (const char* a : args) argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);
-    execv(path, argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
 }
 
@@ -121,7 +137,7 @@ outcome run(const std::string& input, wiring w, const arguments& args) {
 }
 
 outcome fromfile(const std::string& input) {
-    char path[] = "/tmp/threadlen-input-XXXXXX";
+    char path[] = "threadlen-input-XXXXXX";  // in the working directory: no /tmp assumed
     int fd = mkstemp(path);
     if (fd < 0 || write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size())) std::abort();
     lseek(fd, 0, SEEK_SET);

@@ -3,11 +3,16 @@
 # program itself through a pipe for each coarse thread size. It fails, with
 # the difference, where a committed table is not what the program gives;
 # with --write it puts the program's tables in place.
-#   tests/reference.sh PROGRAM [--write]
+#   tests/reference.sh [--write] PROGRAM...
+# PROGRAM... is the command that runs the program: a cross build's has its
+# emulator in front.
 set -eu
 cd "$(dirname "$0")/.."
-program=$1
-write=${2:-}
+write=
+if [ "${1:-}" = --write ]; then
+    write=--write
+    shift
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -56,7 +61,7 @@ No. 10-24|i|0.190|24
 # tensile area, length of engagement and threads as the program prints them.
 printf '%s\n' "$sizes" | while IFS='|' read -r size key diameter pitch; do
     if [ "$key" = m ]; then unit=mm pitchtext="$pitch mm"; else unit=in pitchtext="$pitch tpi"; fi
-    out=$(printf '%s%s\n%s\n' "$key" "$diameter" "$pitch" | "$program")
+    out=$(printf '%s%s\n%s\n' "$key" "$diameter" "$pitch" | "$@")
     tensile=$(printf '%s\n' "$out" | sed -n 's/^Screw thread tensile area = //p')
     length=$(printf '%s\n' "$out" | sed -n 's/^Length of thread engagement = //p')
     threads=$(printf '%s\n' "$out" | sed -n 's/^  or \(.*\) threads$/\1/p')
@@ -108,7 +113,7 @@ check() {
     if [ "$write" = --write ]; then
         replace "$file" "$from" "$to" "$table"
     elif ! between "$file" "$from" "$to" | diff -u - "$table"; then
-        echo "$file: the reference table is not what $program gives; tests/reference.sh $program --write" >&2
+        echo "$file: the reference table is not what $* gives; tests/reference.sh --write $*" >&2
         status=1
     fi
 }
