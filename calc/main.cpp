@@ -7,6 +7,7 @@
 
 #include "dialogue.h"
 #include "fpfault.h"
+#include "term.h"
 
 #ifndef THREADLEN_VERSION
 #error "THREADLEN_VERSION is the project's version"
@@ -41,6 +42,7 @@ static int tell(const char* text) {
 }
 
 int main(int argc, char** argv) {
+    streams();
     if (argc == 2 && (is(argv[1], "--help") || is(argv[1], "-h"))) leave(tell(usage));
     if (argc == 2 && is(argv[1], "--version")) leave(tell(version));
     leave(dialogue());

@@ -1,6 +1,12 @@
-// The console: screen set-up and the single-key prompt.
+// The console: the streams, the screen set-up and the single-key prompt.
+// One file for each platform implements it.
 #ifndef CALC_TERM_H
 #define CALC_TERM_H
+
+// Puts the standard streams as the dialogue needs them, first thing: input
+// and standard error pass their bytes unchanged; standard output keeps the
+// platform's line ends.
+void streams();
 
 // Clears the display to bright yellow on green, cursor at the top-left.
 void scrinit();
@@ -13,8 +19,9 @@ void scrinit();
 // sequence, ESC and one byte, or a UTF-8 character. It is consumed whole,
 // and its first byte is returned (ESC for an arrow, 0xc3 for é). A byte
 // read behind it that is not part of it is handed back to stdin, which
-// must not have been read before. From a pipe or a file the key is the
-// first byte.
+// must not have been read before. On a Windows console a key is one key
+// press, ESC for one without a character. From a pipe or a file the key is
+// the first byte.
 char kin(const char* prompt);
 
 #endif

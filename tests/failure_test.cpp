@@ -17,7 +17,8 @@ const std::string imperialpcd = "0.2175 in";
 
 }  // namespace
 
-TEST(badinput, AnswersAreReadAsFarAsTheyMakeANumber) {
+// Lines too long to keep as transcripts (those are in tests/transcripts).
+TEST(badinput, MegabyteAnswersAreReadAsFarAsTheyMakeANumber) {
     // 39 nines read as the double nearest 1e39, which the pitch cannot change.
     const std::string big = "999999999999999939709166371603178586112.0000 in";
     struct {
@@ -25,16 +26,6 @@ TEST(badinput, AnswersAreReadAsFarAsTheyMakeANumber) {
         std::string input;
         std::string pcd;
     } cases[] = {
-        {"NUL key", std::string("\0\n\n", 3), imperialpcd},
-        {"byte 255 as key", "\xff\n\n", imperialpcd},
-        {"NUL inside an answer", std::string("i0.5\0 9\n\n", 9), "0.4675 in"},
-        {"NUL first in an answer",
-         std::string("i\0"
-                     "0.5\n\n",
-                     7),
-         imperialpcd},
-        {"invalid UTF-8", "i\xc3\x28\xff\n\n", imperialpcd},
-        {"carriage returns", "i0.5\r\n\r\n", "0.4675 in"},
         {"megabyte of letters", "i" + std::string(1 << 20, 'x') + "\n\n", imperialpcd},
         {"megabyte of digits: 39 count", "i" + std::string(1 << 20, '9') + "\n\n", big},
         {"megabyte line, no line end", "i" + std::string(1 << 20, ' '), imperialpcd},

@@ -6,7 +6,7 @@ set -eu
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-expected=tests/imperial.txt
+expected=tests/transcripts/imperial.out
 consumed="Span [1,234.5 m] ? 
 Span = 2.5 E3 m"
 

@@ -136,15 +136,6 @@ outcome run(const std::string& input, wiring w, const arguments& args) {
     return collect(pid, in.runner, out.runner, err[0], input);
 }
 
-outcome fromfile(const std::string& input) {
-    char path[] = "threadlen-input-XXXXXX";  // in the working directory: no /tmp assumed
-    int fd = mkstemp(path);
-    if (fd < 0 || write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size())) std::abort();
-    lseek(fd, 0, SEEK_SET);
-    unlink(path);
-    return run("", {fd, ownpipe});
-}
-
 namespace {
 
 [[noreturn]] void endas(int wstatus) {

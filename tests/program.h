@@ -35,9 +35,6 @@ outcome run(const std::string& input, wiring w = {}, const arguments& args = {})
 // Standard input from a pipe that carries input, then ends.
 inline outcome piped(const std::string& input) { return run(input); }
 
-// Standard input from a file holding input.
-outcome fromfile(const std::string& input);
-
 // How the program is started on a terminal: as a job of a session leader
 // between the test and the program, which waits for it and ends as it
 // ended, so that the job's process group is not orphaned and Ctrl-Z really

@@ -22,6 +22,11 @@
 #include <cstdio>
 #include <cstring>
 
+// ---- streams ---------------------------------------------------------------
+
+// Bytes pass unchanged on POSIX streams.
+void streams() {}
+
 // ---- screen ----------------------------------------------------------------
 
 // The display itself, not standard output: a redirected dialogue holds the
