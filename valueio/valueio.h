@@ -100,7 +100,10 @@
 // value is always passed at the width of its kind. Under d and i a value
 // shows as the signed number of its width, under o, u, x and X as the bits
 // of its width. The letters o, x and X name no kind: another letter must,
-// as in "%X d", which shows an std::int16_t -1 as "FFFF d".
+// as in "%X d", which shows an std::int16_t -1 as "FFFF d". A flag that C
+// gives no meaning for the conversion is dropped: a blank or a plus under
+// o, u, x and X, a '#' under d, i, u, c and s (" u" of 65535 shows
+// "65,535").
 //
 // ---- Showing a value (vpr) ---------------------------------------------------
 //
@@ -122,14 +125,21 @@
 //   mantissa with the fewest decimals, a blank, "E" and an exponent that is
 //   a multiple of three (12.5 E3, 470 E-6, 12.5 E0 deg). The mantissa lies
 //   from 1 to below 1000, and shows as 1,000 just below a thousand
-//   (999.9999999995 under "le" shows "1,000 E0"). Zero shows as "0 E0"; inf
-//   and nan as formatted. Under a whole format the literal text in front of
+//   (999.9999999995 under "le" shows "1,000 E0"). The exponent is the e
+//   with 10^e <= |x| < 10^(e+1), the powers taken as their nearest doubles:
+//   the platform's pow and log10 play no part, so the text is the same on
+//   every platform. Zero shows as "0 E0"; inf and nan as formatted (below).
+//   Under a whole format the literal text in front of
 //   the conversion stays in front and the text behind it stays behind
 //   ("x=%le m" shows x=12.5 E3 m); width and precision give way to the
 //   mantissa's own decimals.
 // - A spec that holds a newline prints one: its own where the shown text
 //   keeps it ("lf\n"), else one after the value ("\nlf", whose newline stood
 //   ahead of the letter and went with it).
+// - An infinity or a nan of a real kind shows as "inf", "-inf", "nan" or
+//   "-nan", in upper case under A, E, F and G; the minus is the value's
+//   sign bit, a plus or a blank comes from those flags, the width pads with
+//   blanks. It is the same on every platform, whatever its C library writes.
 // - The shown text is a zero-terminated text: a character of code 0 ends it,
 //   and the text of the spec behind it too ("c rad" of code 0 shows nothing).
 // - Misuse prints, on lines of their own, "cf ERROR" and "vpr ERROR" for a
@@ -178,11 +188,15 @@
 //
 // - An answer beyond the range of its real kind (1e400) stores infinity and
 //   leaves the overflow flag raised, for a caller that watches the flags to
-//   see; an answer below it (1e-400) is read as 0 or a subnormal.
+//   see, on every platform (the library raises it where the C library does
+//   not); an answer below it (1e-400) is read as 0 or a subnormal.
 // - ndp and vpr, and vin while it shows the default, leave the caller's
 //   floating-point flags and trap settings as they were: the trial texts
 //   and the engineering mantissa raise flags of their own, which are not
 //   the caller's, and no enabled trap is taken for them.
+// - Answers are read from standard input in the mode it is in: on Windows
+//   text mode drops the CR of a CR LF line end, which binary mode, like a
+//   POSIX stream, keeps as part of the answer ("0.5\r" still reads 0.5).
 // - The texts assume the C numeric locale, in which a C++ program starts:
 //   under another LC_NUMERIC the decimal point of printing and reading
 //   changes, and what is shown no longer reads back.
