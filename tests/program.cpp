@@ -38,6 +38,7 @@ namespace {
         e += n + (e[n] == '|' ? 1 : 0);
     }
     std::vector<char*> argv;
+    argv.reserve(emulator.size() + 2 + args.size());
     for (std::string& e : emulator) argv.push_back(e.data());
     argv.push_back(const_cast<char*>(path));
     for (const char* a : args) argv.push_back(const_cast<char*>(a));
