@@ -14,11 +14,13 @@ shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# $RANDOM is seeded: the same dialogues on every run with the same seed.
+# $RANDOM is seeded: the same dialogues on every run with the same seed. A
+# subshell would draw from a fresh seed, so each helper leaves its text in
+# $text rather than print it.
 RANDOM=$seed
 pick() {
     local -n from=$1
-    printf '%s' "${from[RANDOM % ${#from[@]}]}"
+    text=${from[RANDOM % ${#from[@]}]}
 }
 keys=(m M i I '' x 7 $'\e')
 plain=(4 6 0.25 0.5 1 2 10 20 0.7 1.25 13 0.086 1.5 64 0.35)
@@ -30,21 +32,36 @@ number() {
     local digits=$((RANDOM % 17 + 1)) n='' e=$((RANDOM % 660 - 330))
     for ((d = 0; d < digits; d++)); do n+=$((RANDOM % 10)); done
     [ $((RANDOM % 4)) -eq 0 ] && n=-$n
-    printf '%s.%se%d' "${n:0:1}" "${n:1}" "$e"
+    text="${n:0:1}.${n:1}e$e"
 }
 answer() {
     case $((RANDOM % 4)) in
     0) pick plain ;;
     1) pick extreme ;;
     2) number ;;
-    3) printf '%s%s' "$(pick plain)" "$(pick extreme)" ;;
+    3)
+        pick plain
+        local first=$text
+        pick extreme
+        text=$first$text
+        ;;
     esac
 }
 for ((i = 0; i < count; i++)); do
+    pick keys
+    key=$text
     case $((RANDOM % 5)) in
-    0) printf '%s\n\n' "$(pick keys)" ;;                           # defaults
-    1) printf '%s%s\n0\n' "$(pick keys)" "$(answer)" ;;            # a zero pitch or tpi
-    *) printf '%s%s\n%s\n' "$(pick keys)" "$(answer)" "$(answer)" ;;
+    0) printf '%s\n\n' "$key" ;; # defaults
+    1)
+        answer
+        printf '%s%s\n0\n' "$key" "$text" # a zero pitch or tpi
+        ;;
+    *)
+        answer
+        first=$text
+        answer
+        printf '%s%s\n%s\n' "$key" "$first" "$text"
+        ;;
     esac >"$work/$i.in"
 done
 
@@ -83,6 +100,10 @@ for name in "${builds[@]:1}"; do
             if ! cmp -s "$work/$first.$i.$part" "$work/$name.$i.$part"; then
                 if [ $differ -lt 5 ]; then
                     echo "dialogue $i ($(od -An -c "$work/$i.in" | tr -s ' ' | tr -d '\n')): $part of $name differs from $first:"
+                    for build in "$first" "$name"; do
+                        echo "  $build: status $(cat "$work/$build.$i.status"), $(wc -c <"$work/$build.$i.out") bytes out," \
+                            "standard error: $(od -An -c "$work/$build.$i.err" | tr -s ' ' | tr -d '\n' | cut -c1-200)"
+                    done
                     diff <(od -An -c "$work/$first.$i.$part") <(od -An -c "$work/$name.$i.$part") | head -6 || true
                 fi
                 differ=$((differ + 1))
