@@ -1,5 +1,6 @@
 // The console: the streams, the screen set-up and the single-key prompt.
-// One file for each platform implements it.
+// One file for each platform implements all but kin, which is the same
+// everywhere on top of keypress.
 #ifndef CALC_TERM_H
 #define CALC_TERM_H
 
@@ -23,5 +24,9 @@ void scrinit();
 // press, ESC for one without a character. From a pipe or a file the key is
 // the first byte.
 char kin(const char* prompt);
+
+// Takes one key as kin says, with the display left alone, and returns its
+// first byte, or EOF at end of input.
+int keypress();
 
 #endif

@@ -277,7 +277,7 @@ static int readkey() {
     return c;
 }
 
-static int waitkey() {
+int keypress() {
     if (!isatty(STDIN_FILENO)) return readbyte();
     sigset_t job, outside;
     sigemptyset(&job);
@@ -307,14 +307,4 @@ static int waitkey() {
     pausepoint(released);
     sigprocmask(SIG_SETMASK, &outside, nullptr);  // a stop asked for since acts now, by default
     return c;
-}
-
-char kin(const char* prompt) {
-    std::printf("%s", prompt);
-    std::fflush(stdout);
-    int c = waitkey();
-    std::printf("\n");
-    if (c == EOF) return '\n';
-    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    return static_cast<char>(c);
 }

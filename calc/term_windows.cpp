@@ -103,7 +103,7 @@ static int consolekey() {
     return EOF;
 }
 
-static int waitkey() {
+int keypress() {
     keyboard = GetStdHandle(STD_INPUT_HANDLE);
     if (!GetConsoleMode(keyboard, &saved)) return readbyte();
     SetConsoleCtrlHandler(onctrl, TRUE);
@@ -112,14 +112,4 @@ static int waitkey() {
     SetConsoleMode(keyboard, saved);
     SetConsoleCtrlHandler(onctrl, FALSE);
     return c;
-}
-
-char kin(const char* prompt) {
-    std::printf("%s", prompt);
-    std::fflush(stdout);
-    int c = waitkey();
-    std::printf("\n");
-    if (c == EOF) return '\n';
-    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    return static_cast<char>(c);
 }
