@@ -30,9 +30,9 @@ namespace {
 #define EMULATOR ""
 #endif
 
-[[noreturn]] void exec(const char* path, const arguments& args) {
+[[noreturn]] void exec(const char* path, const arguments& args, const char* under = EMULATOR) {
     std::vector<std::string> emulator;
-    for (const char* e = EMULATOR; *e != '\0';) {
+    for (const char* e = under; *e != '\0';) {
         std::size_t n = std::strcspn(e, "|");
         emulator.emplace_back(e, n);
         e += n + (e[n] == '|' ? 1 : 0);
@@ -163,7 +163,7 @@ namespace {
         signal(SIGTTOU, SIG_DFL);
     }
     if (how.ignorettou) signal(SIGTTOU, SIG_IGN);
-    exec(how.path, how.args);
+    exec(how.path, how.args, how.under);
 }
 
 void send(int events, char what, const void* data, std::size_t size) {
@@ -248,6 +248,7 @@ bool order(terminal& t, char command) {
 
 terminal starton(launch how) {
     if (how.path == nullptr) how.path = THREADLEN;
+    if (how.under == nullptr) how.under = EMULATOR;
     terminal t;
     winsize size{};
     size.ws_row = 25;
@@ -293,12 +294,24 @@ static bool within(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::steady_clock::now() - start < std::chrono::seconds(10);
 }
 
+static std::string visible(const std::string& screen) {
+    std::string text;
+    for (std::size_t i = 0; i < screen.size();) {
+        if (screen.compare(i, 6, "\x1b[?25l") == 0 || screen.compare(i, 6, "\x1b[?25h") == 0) {
+            i += 6;
+            continue;
+        }
+        text += screen[i++];
+    }
+    return text;
+}
+
 bool expect(terminal& t, const std::string& text) {
     auto start = std::chrono::steady_clock::now();
     while (within(start)) {
         drain(t);
-        if (t.screen.size() >= text.size() &&
-            t.screen.compare(t.screen.size() - text.size(), text.size(), text) == 0)
+        std::string shown = visible(t.screen);
+        if (shown.size() >= text.size() && shown.compare(shown.size() - text.size(), text.size(), text) == 0)
             return true;
         pollfd p = {t.master, POLLIN, 0};
         poll(&p, 1, 50);

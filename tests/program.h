@@ -43,9 +43,11 @@ inline outcome piped(const std::string& input) { return run(input); }
 // to NL), and hands it over again with the canonical settings.
 struct launch {
     const char* path = nullptr;  // the program under test by default
-    bool background = false;     // started as a background job
-    bool ignorettou = false;     // with SIGTTOU ignored
-    bool shell = true;           // false: stops are reported, the terminal left alone
+    const char* under =
+        nullptr;  // the command it runs under, its words apart by '|'; the build's emulator by default
+    bool background = false;  // started as a background job
+    bool ignorettou = false;  // with SIGTTOU ignored
+    bool shell = true;        // false: stops are reported, the terminal left alone
     arguments args = {};
 };
 
@@ -69,7 +71,9 @@ struct terminal {
 terminal starton(launch how = {});
 
 // Reads the terminal until what it shows ends with text; false after ten
-// seconds without it (a guard against a hang, not a timing).
+// seconds without it (a guard against a hang, not a timing). Showing and
+// hiding the cursor shows nothing: a console host that does so around each
+// character it draws still shows the text.
 bool expect(terminal& t, const std::string& text);
 
 // Waits until the line settings differ from before (the key wait's mode).

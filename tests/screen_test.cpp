@@ -2,6 +2,9 @@
 // to its terminal, fed into libvterm at 80x25, checked cell by cell.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -33,10 +36,12 @@ const char* const rows[] = {
     "[Calculations assume screw and hole are made of same material.]",
 };
 
-std::string imperialrun() {
-    terminal t = starton();
+// The imperial run with every default, as a user answers it; what the
+// program wrote to its terminal.
+std::string imperialrun(const launch& how) {
+    terminal t = starton(how);
     termios before = t.initial;
-    EXPECT_TRUE(expect(t, "(m)etric or [i]mperial ? "));
+    EXPECT_TRUE(expect(t, "(m)etric or [i]mperial ? ")) << t.screen;
     EXPECT_TRUE(changes(t, before));
     EXPECT_TRUE(imperialdefaults(t)) << t.screen;
     outcome o = finish(t);
@@ -46,10 +51,9 @@ std::string imperialrun() {
 
 bool indexed(const VTermColor& c, int idx) { return VTERM_COLOR_IS_INDEXED(&c) && c.indexed.idx == idx; }
 
-}  // namespace
-
-TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) {
-    std::string bytes = imperialrun();
+// Every cell green, every character bright yellow, the rows those of the
+// imperial transcript from the top-left.
+void expectscreen(const std::string& bytes) {
     VTerm* vt = vterm_new(25, 80);
     vterm_set_utf8(vt, 1);
     VTermScreen* screen = vterm_obtain_screen(vt);
@@ -74,9 +78,32 @@ TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) {
     vterm_free(vt);
 }
 
+bool onpath(const char* command) {
+    return std::system((std::string("command -v ") + command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+}  // namespace
+
+TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) { expectscreen(imperialrun({})); }
+
+// The Windows build on wine's console, which draws the console's cells on
+// the terminal it runs on: the same screen. Wine puts the terminal in a
+// mode of its own once it has drawn the first screen; a key typed before
+// would be echoed by the terminal, so the run waits for that change as it
+// waits for the key mode above.
+TEST(screen, TheWindowsConsoleUnderWineShowsTheSame) {
+    if (access(WINDOWS_PROGRAM, X_OK) != 0 || !onpath("wine"))
+        GTEST_SKIP() << "needs the windows preset's build (" WINDOWS_PROGRAM ") and wine";
+    expectscreen(imperialrun({.path = WINDOWS_PROGRAM, .under = "env|WINEDEBUG=-all|wine"}));
+}
+
 #else
 
 TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) {
+    GTEST_SKIP() << "libvterm is not installed (Debian: libvterm-dev): the screen cannot be emulated";
+}
+
+TEST(screen, TheWindowsConsoleUnderWineShowsTheSame) {
     GTEST_SKIP() << "libvterm is not installed (Debian: libvterm-dev): the screen cannot be emulated";
 }
 
