@@ -6,6 +6,8 @@
 #include <cfenv>
 #include <cstdio>
 
+#include "term.h"
+
 #if defined(__clang__)
 #pragma STDC FENV_ACCESS ON
 #endif
@@ -30,8 +32,11 @@ const fault faults[] = {
 };
 
 // The dialogue printed so far comes first, then the report in its five
-// pieces on the unbuffered standard error.
+// pieces on the unbuffered standard error. Whatever becomes of standard
+// output, a reader gone included, the report and the status are the
+// fault's.
 [[noreturn]] void report(const fault& f) {
+    ignore_broken_pipe();
     std::fflush(stdout);
     std::fputs("\r\n", stderr);
     std::fputs("run-time error ", stderr);

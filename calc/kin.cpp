@@ -7,7 +7,7 @@
 char kin(const char* prompt) {
     std::printf("%s", prompt);
     std::fflush(stdout);
-    int c = keypress();
+    int c = keypress(prompt);
     std::printf("\n");
     if (c == EOF) return '\n';
     if (c >= 'A' && c <= 'Z') c += 'a' - 'A';

@@ -9,7 +9,12 @@
 // platform's line ends.
 void streams();
 
-// Clears the display to bright yellow on green, cursor at the top-left.
+// From here on a write to a pipe that nobody reads fails as a write, where
+// the platform would end the process for it.
+void ignore_broken_pipe();
+
+// Clears the display to bright yellow on green, cursor at the top-left,
+// where standard output is the display; else nothing.
 void scrinit();
 
 // Shows the prompt, takes one key without echo or Enter, starts a new line
@@ -25,8 +30,9 @@ void scrinit();
 // the first byte.
 char kin(const char* prompt);
 
-// Takes one key as kin says, with the display left alone, and returns its
-// first byte, or EOF at end of input.
-int keypress();
+// Takes one key as kin says, with the display left alone but for the
+// question, shown again on a line of its own where a stop and a continue
+// came in between; returns its first byte, or EOF at end of input.
+int keypress(const char* question);
 
 #endif

@@ -1,5 +1,6 @@
 // The terminal layer: the only code that knows standard input or the
-// display may be a terminal.
+// display may be a terminal. It is Linux's: the key wait learns of the
+// job-control signals through a signalfd.
 //
 // Control sequences sent to the display:
 //   ESC [ 42 m   SGR: background colour 2, green
@@ -11,8 +12,8 @@
 // its size is left alone. Nothing is restored at exit.
 #include "term.h"
 
-#include <fcntl.h>
 #include <poll.h>
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -27,17 +28,21 @@
 // Bytes pass unchanged on POSIX streams.
 void streams() {}
 
+// A write to a pipe whose reader has gone then fails with EPIPE instead of
+// ending the process.
+void ignore_broken_pipe() { signal(SIGPIPE, SIG_IGN); }
+
 // ---- screen ----------------------------------------------------------------
 
-// The display itself, not standard output: a redirected dialogue holds the
-// dialogue alone. Without a controlling terminal there is nothing to clear.
+// Only a terminal that shows standard output is set up: a pipeline's reader
+// shows what it likes, and the user's screen is left alone. Nothing is
+// buffered yet, so the bytes go straight to the descriptor, ahead of the
+// title.
 void scrinit() {
     static const char setup[] = "\x1b[42m\x1b[93m\x1b[2J\x1b[H";
-    int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (tty < 0) return;
-    ssize_t n = write(tty, setup, sizeof setup - 1);
+    if (!isatty(STDOUT_FILENO)) return;
+    ssize_t n = write(STDOUT_FILENO, setup, sizeof setup - 1);
     (void)n;  // a display that takes no set-up is used as it is
-    close(tty);
 }
 
 // ---- instants of the key wait ---------------------------------------------
@@ -80,11 +85,17 @@ static volatile sig_atomic_t raw = 0;
 
 // Whether a background job may change the terminal without being stopped:
 // so it is while SIGTTOU is ignored or blocked. Fixed for the whole wait.
-static volatile sig_atomic_t freebackground = 0;
+static volatile sig_atomic_t free_background = 0;
 
-static bool foreground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+// A terminal that is not this process's controlling terminal (setsid, or a
+// terminal of another session) has no foreground to wait for: tcgetpgrp
+// fails there, and the terminal is changed and put back like any other.
+static bool foreground() {
+    pid_t group = tcgetpgrp(STDIN_FILENO);
+    return group < 0 || group == getpgrp();
+}
 
-static bool mayset() { return freebackground != 0 || foreground(); }
+static bool may_set() { return free_background != 0 || foreground(); }
 
 static bool same(const termios& a, const termios& b) {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
@@ -114,7 +125,7 @@ static void keymode() {
 // shell puts its own in place when it takes the terminal back.
 static void linemode() {
     if (raw == 0) return;
-    if (mayset()) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    if (may_set()) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     pausepoint(leaving);
     raw = 0;
 }
@@ -131,80 +142,120 @@ static bool intact() {
 // anything, and is restarted after each continue. It returns at once where
 // a background job may change the terminal, and fails where no shell can
 // continue the job (an orphaned process group): the wait then goes on with
-// the settings in force.
-static void awaitforeground() {
-    if (foreground()) return;
+// the settings in force. True when the wait was stopped here and is now in
+// the foreground.
+static bool await_foreground() {
+    if (foreground()) return false;
     while (tcdrain(STDIN_FILENO) != 0 && errno == EINTR) {}
+    return foreground();
 }
 
 // ---- signals during the key wait -------------------------------------------
 
-// The ending signals restore the terminal and end the process at whatever
-// instant they come. The job-control ones, SIGTSTP and SIGCONT, are blocked
-// except while the wait sleeps for a byte, so that they are handled in one
-// place where the state of the terminal is known.
-static const int ending[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-static volatile sig_atomic_t stopasked = 0;
+// Every signal whose default action ends the process restores the terminal
+// and then ends it by that signal, at whatever instant it comes: all but
+// the two that cannot be caught, the four that stop and the four that are
+// ignored by default. Numbers that the C library keeps for itself are
+// refused by sigaction and so left alone.
+static bool ends_by_default(int sig) {
+    switch (sig) {
+    case SIGKILL:
+    case SIGSTOP:
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU:
+    case SIGCONT:
+    case SIGCHLD:
+    case SIGURG:
+    case SIGWINCH: return false;
+    default: return true;
+    }
+}
 
-static void onend(int sig) {
+static void on_end(int sig) {
     linemode();
     signal(sig, SIG_DFL);
     raise(sig);  // blocked in here; delivered, by default, on return
 }
 
-static void onstop(int) { stopasked = 1; }
-
-// Interrupts the sleep, so that the wait looks at the terminal again.
-static void oncontinue(int) {}
-
 // Only signals left at their default are caught: one that the user's shell
-// ignores (nohup, a background job) stays ignored.
-static void catchsignal(int sig, void (*handler)(int)) {
-    struct sigaction old;
-    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+// ignores (nohup, a background job) stays ignored, and one that a runtime
+// handles (a sanitizer's SEGV) stays its own.
+static void catch_ending() {
+    for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+        struct sigaction old;
+        if (!ends_by_default(sig) || sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL)
+            continue;
+        struct sigaction act;
+        std::memset(&act, 0, sizeof act);
+        act.sa_handler = on_end;
+        sigemptyset(&act.sa_mask);
+        sigaction(sig, &act, nullptr);
+    }
+}
+
+static void release_ending() {
+    for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+        struct sigaction act;
+        if (sigaction(sig, nullptr, &act) == 0 && act.sa_handler == on_end) signal(sig, SIG_DFL);
+    }
+}
+
+// The job-control signals are not taken while the wait runs: SIGCONT and,
+// where its default action stands, SIGTSTP stay blocked from start to end,
+// and a signalfd tells the wait that one is pending. So a stop keeps the
+// kernel's own rule, that a continue generated before the stop takes
+// effect discards it, and is handled in one place where the state of the
+// terminal is known.
+static sigset_t job_signals() {
+    sigset_t job;
+    sigemptyset(&job);
+    sigaddset(&job, SIGCONT);
     struct sigaction act;
-    std::memset(&act, 0, sizeof act);
-    act.sa_handler = handler;
-    sigemptyset(&act.sa_mask);
-    sigaction(sig, &act, nullptr);
+    if (sigaction(SIGTSTP, nullptr, &act) == 0 && act.sa_handler == SIG_DFL) sigaddset(&job, SIGTSTP);
+    return job;
 }
 
-static void releasesignal(int sig, void (*handler)(int)) {
-    struct sigaction act;
-    if (sigaction(sig, nullptr, &act) == 0 && act.sa_handler == handler) signal(sig, SIG_DFL);
-}
-
-static void catchall() {
-    for (int sig : ending) catchsignal(sig, onend);
-    catchsignal(SIGTSTP, onstop);
-    catchsignal(SIGCONT, oncontinue);
-}
-
-static void releaseall() {
-    for (int sig : ending) releasesignal(sig, onend);
-    releasesignal(SIGTSTP, onstop);
-    releasesignal(SIGCONT, oncontinue);
-}
-
-static bool letsbackground(const sigset_t& mask) {
+static bool lets_background(const sigset_t& mask) {
     struct sigaction act;
     return sigismember(&mask, SIGTTOU) == 1 ||
            (sigaction(SIGTTOU, nullptr, &act) == 0 && act.sa_handler == SIG_IGN);
 }
 
-// Ctrl-Z: the terminal restored, the process stops as it would have by
-// default; once continued, the wait reads the settings again.
+static bool pending(int sig) {
+    sigset_t set;
+    return sigpending(&set) == 0 && sigismember(&set, sig) == 1;
+}
+
+// A continue is news, not an action: it is taken, so that the signalfd
+// falls quiet until the next one.
+static void take_continue() {
+    sigset_t cont;
+    sigemptyset(&cont);
+    sigaddset(&cont, SIGCONT);
+    const timespec now = {0, 0};
+    while (sigtimedwait(&cont, nullptr, &now) < 0 && errno == EINTR) {}
+}
+
+// Ctrl-Z: the terminal restored, then the pending stop acts by default as
+// its signal is let through; a continue that came in between has already
+// discarded it, and the wait goes on.
 static void suspend() {
-    stopasked = 0;
     linemode();
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
-    signal(SIGTSTP, SIG_DFL);
-    raise(SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // stops here
     sigprocmask(SIG_BLOCK, &stop, nullptr);
-    catchsignal(SIGTSTP, onstop);
+}
+
+// The shell wrote its own lines while the run was stopped: the question is
+// shown again, on a line of its own, where it is shown at all.
+static void ask_again(const char* question) {
+    if (!isatty(STDOUT_FILENO)) return;
+    std::fputs("\r", stdout);
+    std::fputs(question, stdout);
+    std::fflush(stdout);
 }
 
 // ---- the key ---------------------------------------------------------------
@@ -277,33 +328,48 @@ static int readkey() {
     return c;
 }
 
-int keypress() {
-    if (!isatty(STDIN_FILENO)) return readbyte();
-    sigset_t job, outside;
-    sigemptyset(&job);
-    sigaddset(&job, SIGTSTP);
-    sigaddset(&job, SIGCONT);
-    sigprocmask(SIG_BLOCK, &job, &outside);
-    freebackground = letsbackground(outside);
-    catchall();
-    pausepoint(installed);
-    int c = EOF;
+// Sleeps until a byte is there (true) or a job-control signal is pending
+// (false). Without a signalfd, a stop asked for in the wait acts once the
+// key is read.
+static bool await_key(int news) {
+    pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {news, POLLIN, 0}};
     for (;;) {
-        awaitforeground();
+        int n = poll(p, news >= 0 ? 2 : 1, -1);
+        if (n > 0) return p[0].revents != 0;
+        if (n < 0 && errno != EINTR) return true;  // the read reports what is wrong
+    }
+}
+
+int keypress(const char* question) {
+    if (!isatty(STDIN_FILENO)) return readbyte();
+    sigset_t job = job_signals(), outside;
+    sigprocmask(SIG_BLOCK, &job, &outside);
+    free_background = lets_background(outside);
+    int news = signalfd(-1, &job, SFD_NONBLOCK | SFD_CLOEXEC);
+    catch_ending();
+    pausepoint(installed);
+    bool stopped = false;
+    for (;;) {
+        stopped = await_foreground() || stopped;
+        if (stopped && foreground()) {
+            ask_again(question);
+            stopped = false;
+        }
         if (raw != 0 && !intact()) raw = 0;  // the shell's settings now: nothing of ours to restore
         if (raw == 0) keymode();
         pausepoint(waiting);
-        pollfd p = {STDIN_FILENO, POLLIN, 0};
-        if (ppoll(&p, 1, nullptr, &outside) > 0) {
-            c = readkey();
-            break;
+        if (await_key(news)) break;
+        if (sigismember(&job, SIGTSTP) == 1 && pending(SIGTSTP)) {
+            suspend();
+            stopped = true;
         }
-        if (errno != EINTR) break;
-        if (stopasked != 0) suspend();
+        take_continue();
     }
+    int c = readkey();
     linemode();
     pausepoint(left);
-    releaseall();
+    release_ending();
+    if (news >= 0) close(news);
     pausepoint(released);
     sigprocmask(SIG_SETMASK, &outside, nullptr);  // a stop asked for since acts now, by default
     return c;

@@ -23,30 +23,31 @@ void streams() {
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
+// A write to a pipe without a reader fails here as it is: there is no
+// signal for it.
+void ignore_broken_pipe() {}
+
 // ---- screen ----------------------------------------------------------------
 
 // Background green, text red and green at full intensity: bright yellow.
 static constexpr WORD colours = BACKGROUND_GREEN | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY;
 
-// The console itself, not standard output: a redirected dialogue holds the
-// dialogue alone. Every cell of the buffer is blanked in the colours, which
-// stay those of the text written afterwards. Without a console there is
-// nothing to clear.
+// Only the console that shows standard output is set up: a pipeline's
+// reader shows what it likes, and the user's console is left alone. Every
+// cell of the buffer is blanked in the colours, which stay those of the
+// text written afterwards.
 void scrinit() {
-    HANDLE con = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             nullptr, OPEN_EXISTING, 0, nullptr);
-    if (con == INVALID_HANDLE_VALUE) return;
+    HANDLE con = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
     CONSOLE_SCREEN_BUFFER_INFO info;
-    if (GetConsoleScreenBufferInfo(con, &info)) {
-        DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-        DWORD done = 0;
-        COORD home = {0, 0};
-        SetConsoleTextAttribute(con, colours);
-        FillConsoleOutputCharacterA(con, ' ', cells, home, &done);
-        FillConsoleOutputAttribute(con, colours, cells, home, &done);
-        SetConsoleCursorPosition(con, home);
-    }
-    CloseHandle(con);
+    if (!GetConsoleMode(con, &mode) || !GetConsoleScreenBufferInfo(con, &info)) return;
+    DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    DWORD done = 0;
+    COORD home = {0, 0};
+    SetConsoleTextAttribute(con, colours);
+    FillConsoleOutputCharacterA(con, ' ', cells, home, &done);
+    FillConsoleOutputAttribute(con, colours, cells, home, &done);
+    SetConsoleCursorPosition(con, home);
 }
 
 // ---- the key ---------------------------------------------------------------
@@ -92,18 +93,41 @@ static int keyof(const KEY_EVENT_RECORD& k) {
     return c < 0x80 ? static_cast<int>(c) : 0x80 | (c & 0x7f);
 }
 
+static bool high_surrogate(wchar_t c) { return c >= 0xd800 && c <= 0xdbff; }
+
+// The second unit of a character beyond the Basic Multilingual Plane, which
+// the console hands over as a key press of its own: consumed where it comes
+// within 50 ms, behind key releases and other events; a key press of
+// another character is left for the answer.
+static void low_surrogate() {
+    while (WaitForSingleObject(keyboard, 50) == WAIT_OBJECT_0) {
+        INPUT_RECORD event;
+        DWORD done = 0;
+        if (!PeekConsoleInputW(keyboard, &event, 1, &done) || done != 1) return;
+        const KEY_EVENT_RECORD& k = event.Event.KeyEvent;
+        bool press = event.EventType == KEY_EVENT && k.bKeyDown;
+        if (press && (k.uChar.UnicodeChar < 0xdc00 || k.uChar.UnicodeChar > 0xdfff)) return;
+        ReadConsoleInputW(keyboard, &event, 1, &done);
+        if (press) return;
+    }
+}
+
 static int consolekey() {
     DWORD done = 0;
     INPUT_RECORD event;
     while (ReadConsoleInputW(keyboard, &event, 1, &done) && done == 1) {
         if (event.EventType != KEY_EVENT) continue;
         int c = keyof(event.Event.KeyEvent);
-        if (c != EOF) return c;
+        if (c == EOF) continue;
+        if (high_surrogate(event.Event.KeyEvent.uChar.UnicodeChar)) low_surrogate();
+        return c;
     }
     return EOF;
 }
 
-int keypress() {
+// A console has no job control: nothing stops the wait, and the question
+// stays where it is.
+int keypress(const char*) {
     keyboard = GetStdHandle(STD_INPUT_HANDLE);
     if (!GetConsoleMode(keyboard, &saved)) return readbyte();
     SetConsoleCtrlHandler(onctrl, TRUE);

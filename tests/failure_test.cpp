@@ -8,6 +8,7 @@
 #include <csignal>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "program.h"
 
@@ -81,6 +82,32 @@ TEST(badoutput, UnwrittenDialogueEndsWithStatusOne) {
 // A fault keeps its status and its report, written or not.
 TEST(badoutput, FaultStatusesKeepTheirMeaning) {
     outcome o = run("m4\n0\n", {ownpipe, open("/dev/full", O_WRONLY)});
+    EXPECT_EQ(o.status, 131);
+    EXPECT_EQ(o.err, "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n");
+}
+
+// The reader reads up to the last question and goes; the report lines are
+// still buffered when the fault comes, and the flush ahead of the report
+// fails: the report and the status stay the fault's.
+TEST(badoutput, AFaultIsReportedPastAClosedPipe) {
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    ASSERT_EQ(write(in[1], "m4\n", 3), 3);
+    std::thread reader([&] {
+        std::string seen;
+        char buf[256];
+        ssize_t n;
+        while (seen.find("Pitch of screw [0.7 mm] ? ") == std::string::npos &&
+               (n = read(out[0], buf, sizeof buf)) > 0)
+            seen.append(buf, static_cast<std::size_t>(n));
+        close(out[0]);
+        EXPECT_EQ(write(in[1], "0\n", 2), 2);
+        close(in[1]);
+    });
+    outcome o = run("", {in[0], out[1]});
+    reader.join();
+    EXPECT_EQ(o.signal, 0);
     EXPECT_EQ(o.status, 131);
     EXPECT_EQ(o.err, "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n");
 }

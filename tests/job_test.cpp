@@ -2,8 +2,10 @@
 // settings it saves and restores are the terminal's in the foreground,
 // whatever stops, continues and signals come.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +56,11 @@ bool asleep(pid_t pid) {
         usleep(1000);
     }
     return false;
+}
+
+void spin(std::chrono::microseconds span) {
+    auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {}
 }
 
 }  // namespace
@@ -150,4 +157,64 @@ TEST(job, ASignalAtEachInstantOfTheKeyWaitLeavesTheSettingsAsTheyWere) {
             }
         }
     }
+}
+
+// After a stop the shell has written its own lines: once in the foreground
+// again, the key wait shows its question anew on a line of its own. A run
+// that never stopped shows it once.
+TEST(job, TheQuestionIsShownAgainAfterAStop) {
+    const std::string again = std::string("\r") + unitprompt;
+    {
+        terminal t = starton();
+        ASSERT_TRUE(expect(t, unitprompt)) << t.screen;
+        ASSERT_TRUE(changes(t, t.initial));
+        type(t, "\x1a");
+        ASSERT_TRUE(stopped(t));
+        ASSERT_TRUE(fg(t));
+        EXPECT_TRUE(expect(t, again)) << "after Ctrl-Z and fg: " << t.screen;
+        expectmetric6(metricrun(t), t);
+    }
+    {
+        terminal t = starton({.background = true});
+        ASSERT_TRUE(expect(t, unitprompt)) << t.screen;
+        ASSERT_TRUE(stopped(t));
+        ASSERT_TRUE(fg(t));
+        EXPECT_TRUE(expect(t, again)) << "started in the background, then fg: " << t.screen;
+        expectmetric6(metricrun(t), t);
+    }
+    {
+        terminal t = starton();
+        ASSERT_TRUE(expect(t, unitprompt)) << t.screen;
+        ASSERT_TRUE(changes(t, t.initial));
+        kill(program(t), SIGCONT);  // a continue without a stop is no stop
+        outcome o = metricrun(t);
+        expectmetric6(o, t);
+        EXPECT_EQ(o.out.find(unitprompt), o.out.rfind(unitprompt)) << o.out;
+    }
+}
+
+// A continue that comes right behind a stop, before the stop has taken
+// effect, cancels it, as for any program: the key wait is never left
+// stopped. Each round waits until the pair has been dealt with.
+TEST(job, AStopWithAContinueRightBehindItNeverLeavesTheProgramStopped) {
+    terminal t = starton({.shell = false});
+    ASSERT_TRUE(expect(t, unitprompt)) << t.screen;
+    ASSERT_TRUE(changes(t, t.initial));
+    const pid_t p = program(t);
+    int stuck = 0;
+    for (int round = 0; round < 1000 && stuck == 0; ++round) {
+        kill(p, SIGTSTP);
+        spin(std::chrono::microseconds(round % 400));  // the continue at every instant of the stop
+        kill(p, SIGCONT);
+        usleep(2000);
+        if (!asleep(p)) ++stuck;
+        EXPECT_TRUE(expect(t, unitprompt)) << t.screen;  // read, so that no write of the program waits
+        pollfd reports = {t.events, POLLIN, 0};
+        while (poll(&reports, 1, 0) > 0 && stopped(t)) {}  // the leader's reports of the stops taken
+    }
+    EXPECT_EQ(stuck, 0) << "left stopped by a stop and a continue";
+    if (stuck != 0) kill(p, SIGCONT);
+    ASSERT_TRUE(changes(t, t.initial)) << "no key mode after the rounds";
+    outcome o = metricrun(t);
+    expectmetric6(o, t);
 }

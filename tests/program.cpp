@@ -113,6 +113,16 @@ void attach(int fd, int target) {
         dup2(fd, target);
 }
 
+// Everything that reached the terminal; reading its master fails once
+// nobody has it open any more.
+std::string everything(int master) {
+    std::string screen;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(master, buf, sizeof buf)) > 0) screen.append(buf, static_cast<std::size_t>(n));
+    return screen;
+}
+
 }  // namespace
 
 outcome run(const std::string& input, wiring w, const arguments& args) {
@@ -121,9 +131,12 @@ outcome run(const std::string& input, wiring w, const arguments& args) {
     stream out = wire(w.out, false);
     int err[2];
     if (pipe(err) != 0) std::abort();
+    int master = -1, slave = -1;
+    if (w.terminal && openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) std::abort();
     pid_t pid = fork();
     if (pid == 0) {
         setsid();
+        if (slave >= 0) ioctl(slave, TIOCSCTTY, 0);
         signal(SIGPIPE, SIG_DFL);
         dup2(err[1], 2);
         attach(in.program, 0);
@@ -134,7 +147,13 @@ outcome run(const std::string& input, wiring w, const arguments& args) {
     close(err[1]);
     if (in.program >= 0) close(in.program);
     if (out.program >= 0) close(out.program);
-    return collect(pid, in.runner, out.runner, err[0], input);
+    if (slave >= 0) close(slave);
+    outcome o = collect(pid, in.runner, out.runner, err[0], input);
+    if (master >= 0) {
+        o.screen = everything(master);
+        close(master);
+    }
+    return o;
 }
 
 namespace {
@@ -156,6 +175,10 @@ namespace {
 [[noreturn]] void job(const launch& how) {
     for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE})
         signal(sig, SIG_DFL);
+    if (how.own_session) {
+        setsid();
+        exec(how.path, how.args, how.under);
+    }
     setpgid(0, 0);
     if (!how.background) {
         signal(SIGTTOU, SIG_IGN);  // taking the foreground from the background
@@ -191,8 +214,10 @@ termios editing(termios t) {
     if (how.shell && how.background) tcsetattr(0, TCSANOW, &own);
     pid_t p = fork();
     if (p == 0) job(how);
-    setpgid(p, p);
-    if (!how.background) tcsetpgrp(0, p);
+    if (!how.own_session) {  // setsid fails for a group leader: the job makes its own
+        setpgid(p, p);
+        if (!how.background) tcsetpgrp(0, p);
+    }
     send(events, 'p', &p, sizeof p);
     for (;;) {
         int w = 0;
@@ -366,6 +391,11 @@ outcome finish(terminal& t) {
 }
 
 pid_t program(const terminal& t) { return t.job; }
+
+const char* windows_program() {
+    const char* path = std::getenv("THREADLEN_WINDOWS_PROGRAM");
+    return path != nullptr && *path != '\0' ? path : nullptr;
+}
 
 bool stopped(terminal& t) {
     char what = 0;

@@ -14,6 +14,7 @@ struct outcome {
     std::string err;
     int status = -1;  // exit status, or -1 when ended by a signal
     int signal = 0;
+    std::string screen;  // what reached the controlling terminal, where run gave one
 };
 
 // Where the program's standard input and output come from and go to: a
@@ -24,12 +25,14 @@ inline constexpr int ownpipe = -2;
 struct wiring {
     int in = ownpipe;
     int out = ownpipe;
+    bool terminal = false;  // a new pseudo-terminal as the controlling terminal, beside the streams
 };
 
 // The command line after the program's name.
 using arguments = std::vector<const char*>;
 
-// No controlling terminal, so that nothing reaches the developer's screen.
+// No controlling terminal, unless the wiring asks for a new one: nothing
+// reaches the developer's screen.
 outcome run(const std::string& input, wiring w = {}, const arguments& args = {});
 
 // Standard input from a pipe that carries input, then ends.
@@ -45,9 +48,10 @@ struct launch {
     const char* path = nullptr;  // the program under test by default
     const char* under =
         nullptr;  // the command it runs under, its words apart by '|'; the build's emulator by default
-    bool background = false;  // started as a background job
-    bool ignorettou = false;  // with SIGTTOU ignored
-    bool shell = true;        // false: stops are reported, the terminal left alone
+    bool background = false;   // started as a background job
+    bool ignorettou = false;   // with SIGTTOU ignored
+    bool shell = true;         // false: stops are reported, the terminal left alone
+    bool own_session = false;  // in a session of its own: the terminal is not its controlling one
     arguments args = {};
 };
 
@@ -104,6 +108,11 @@ outcome finish(terminal& t);
 // The pitch circle diameter of the report with its unit ("0.2175 in"), the
 // line that shows what became of the first answer; "" without a report.
 std::string pcd(const outcome& o);
+
+// The Windows build that this run is to test, as the environment names it
+// (THREADLEN_WINDOWS_PROGRAM), or nullptr: a path that names no program is
+// the test's failure, not a skip.
+const char* windows_program();
 
 termios settings(const terminal& t);
 bool same(const termios& a, const termios& b);

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include "program.h"
 
@@ -154,4 +155,63 @@ TEST(pty, AnAnswerTypedAheadFollowsTheKey) {
         EXPECT_EQ(pcd(o), c.keys[0] == 'm' ? "-7.9438 mm" : "0.4500 in") << c.name;
         EXPECT_TRUE(same(t.after, before)) << c.name;
     }
+}
+
+// A terminal that is not the program's controlling one (setsid, or a
+// terminal of another session) has no job control to wait for: the key
+// wait changes it and puts it back all the same.
+TEST(pty, OnATerminalThatIsNotTheControllingOneTheSettingsAreRestored) {
+    terminal t = starton({.own_session = true});
+    ASSERT_TRUE(expect(t, unitprompt)) << t.screen;
+    ASSERT_TRUE(changes(t, t.initial)) << "no key mode";
+    type(t, "m");
+    ASSERT_TRUE(expect(t, "\r\nBasic diameter of screw [4 mm] ? ")) << t.screen;
+    EXPECT_TRUE(same(settings(t), t.initial)) << "the answers are typed without echo";
+    type(t, "6\r");
+    ASSERT_TRUE(expect(t, "6\r\nPitch of screw [0.7 mm] ? ")) << t.screen;
+    type(t, "\r");
+    outcome o = finish(t);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(pcd(o), "5.5453 mm");
+    EXPECT_TRUE(same(t.after, t.initial));
+}
+
+// Every other signal whose default action ends the process, the real-time
+// ones too: the terminal is restored first, then the signal ends the run.
+// A sanitizer's runtime owns SEGV, BUS and FPE, which then stay its own.
+TEST(pty, EveryOtherEndingSignalInTheKeyWaitRestoresTheTerminal) {
+    std::vector<int> signals = {SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,    SIGUSR1,
+                                SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGSTKFLT, SIGXCPU,
+                                SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) signals.push_back(sig);
+#if defined(__SANITIZE_ADDRESS__)
+    std::erase_if(signals, [](int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE; });
+#endif
+    for (int sig : signals) {
+        termios before;
+        terminal t = atkey(before);
+        kill(program(t), sig);
+        outcome o = finish(t);
+        EXPECT_EQ(o.signal, sig) << sig << " " << strsignal(sig);
+        EXPECT_TRUE(same(t.after, before)) << sig << " " << strsignal(sig);
+    }
+}
+
+// A character beyond the Basic Multilingual Plane comes to a Windows
+// console as two UTF-16 units: one key, none of it left for the answer.
+TEST(pty, UnderWineACharacterOfTwoUtf16UnitsIsOneKey) {
+    const char* windows = windows_program();
+    if (windows == nullptr)
+        GTEST_SKIP() << "THREADLEN_WINDOWS_PROGRAM names no Windows build to run under wine";
+    terminal t = starton({.path = windows, .under = "env|WINEDEBUG=-all|wine"});
+    ASSERT_TRUE(expect(t, unitprompt)) << t.screen;
+    ASSERT_TRUE(changes(t, t.initial)) << "wine did not take the terminal";
+    type(t, "\xf0\x9f\x94\xa9");
+    ASSERT_TRUE(expect(t, "Basic diameter of screw [0.25 in] ? ")) << t.screen;
+    type(t, "0.5\r");
+    ASSERT_TRUE(expect(t, "Pitch of screw [20 tpi] ? ")) << t.screen;
+    type(t, "13\r");
+    outcome o = finish(t);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(pcd(o), "0.4500 in") << o.out;
 }

@@ -78,10 +78,6 @@ void expectscreen(const std::string& bytes) {
     vterm_free(vt);
 }
 
-bool onpath(const char* command) {
-    return std::system((std::string("command -v ") + command + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 }  // namespace
 
 TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) { expectscreen(imperialrun({})); }
@@ -92,9 +88,11 @@ TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) { expectscreen(imperi
 // would be echoed by the terminal, so the run waits for that change as it
 // waits for the key mode above.
 TEST(screen, TheWindowsConsoleUnderWineShowsTheSame) {
-    if (access(WINDOWS_PROGRAM, X_OK) != 0 || !onpath("wine"))
-        GTEST_SKIP() << "needs the windows preset's build (" WINDOWS_PROGRAM ") and wine";
-    expectscreen(imperialrun({.path = WINDOWS_PROGRAM, .under = "env|WINEDEBUG=-all|wine"}));
+    const char* windows = windows_program();
+    if (windows == nullptr)
+        GTEST_SKIP() << "THREADLEN_WINDOWS_PROGRAM names no Windows build to run under wine";
+    ASSERT_EQ(access(windows, R_OK), 0) << windows;
+    expectscreen(imperialrun({.path = windows, .under = "env|WINEDEBUG=-all|wine"}));
 }
 
 #else
@@ -108,3 +106,13 @@ TEST(screen, TheWindowsConsoleUnderWineShowsTheSame) {
 }
 
 #endif
+
+// A pipeline's reader shows what it likes: a dialogue whose standard output
+// is no terminal sets no screen up, not even on the controlling terminal.
+TEST(screen, NotSetUpWhereStandardOutputIsNoTerminal) {
+    outcome o = run("m10\n1.5\n", {.terminal = true});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.screen, "") << "written to the controlling terminal";
+    EXPECT_EQ(o.out.rfind("MINIMUM LENGTH OF THREAD ENGAGEMENT\n", 0), 0u) << o.out;
+    EXPECT_EQ(pcd(o), "9.0257 mm");
+}
