@@ -111,8 +111,16 @@ std::string pcd(const outcome& o);
 
 // The Windows build that this run is to test, as the environment names it
 // (THREADLEN_WINDOWS_PROGRAM), or nullptr: a path that names no program is
-// the test's failure, not a skip.
+// the test's failure, not a skip, and so is none where the build requires
+// every test's tools.
 const char* windows_program();
+#ifdef REQUIRE_WINDOWS_PROGRAM
+inline constexpr bool windows_required = true;
+#else
+inline constexpr bool windows_required = false;
+#endif
+inline constexpr char no_windows_program[] =
+    "THREADLEN_WINDOWS_PROGRAM names no Windows build (build-windows/calc/threadlen.exe) to run under wine";
 
 termios settings(const terminal& t);
 bool same(const termios& a, const termios& b);

@@ -1,6 +1,7 @@
 // The program on a real pseudo-terminal: the key wait's mode, its echo, and
 // the terminal's settings after the run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -11,6 +12,22 @@
 namespace {
 
 const char unitprompt[] = "(m)etric or [i]mperial ? ";
+
+volatile sig_atomic_t arrived = 0;
+
+// Whether this platform carries the signal at all: an emulator keeps some
+// of the real-time signals for itself (qemu-user the last two).
+bool carried(int sig) {
+    arrived = 0;
+    struct sigaction act {
+    }, old{};
+    act.sa_handler = [](int) { arrived = 1; };
+    sigemptyset(&act.sa_mask);
+    if (sigaction(sig, &act, &old) != 0) return false;
+    bool ok = raise(sig) == 0 && arrived == 1;
+    sigaction(sig, &old, nullptr);
+    return ok;
+}
 
 // Starts the program and waits until it sits in the key wait, prompt shown.
 terminal atkey(termios& before) {
@@ -188,6 +205,7 @@ TEST(pty, EveryOtherEndingSignalInTheKeyWaitRestoresTheTerminal) {
     std::erase_if(signals, [](int sig) { return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE; });
 #endif
     for (int sig : signals) {
+        if (!carried(sig)) continue;
         termios before;
         terminal t = atkey(before);
         kill(program(t), sig);
@@ -195,23 +213,4 @@ TEST(pty, EveryOtherEndingSignalInTheKeyWaitRestoresTheTerminal) {
         EXPECT_EQ(o.signal, sig) << sig << " " << strsignal(sig);
         EXPECT_TRUE(same(t.after, before)) << sig << " " << strsignal(sig);
     }
-}
-
-// A character beyond the Basic Multilingual Plane comes to a Windows
-// console as two UTF-16 units: one key, none of it left for the answer.
-TEST(pty, UnderWineACharacterOfTwoUtf16UnitsIsOneKey) {
-    const char* windows = windows_program();
-    if (windows == nullptr)
-        GTEST_SKIP() << "THREADLEN_WINDOWS_PROGRAM names no Windows build to run under wine";
-    terminal t = starton({.path = windows, .under = "env|WINEDEBUG=-all|wine"});
-    ASSERT_TRUE(expect(t, unitprompt)) << t.screen;
-    ASSERT_TRUE(changes(t, t.initial)) << "wine did not take the terminal";
-    type(t, "\xf0\x9f\x94\xa9");
-    ASSERT_TRUE(expect(t, "Basic diameter of screw [0.25 in] ? ")) << t.screen;
-    type(t, "0.5\r");
-    ASSERT_TRUE(expect(t, "Pitch of screw [20 tpi] ? ")) << t.screen;
-    type(t, "13\r");
-    outcome o = finish(t);
-    EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(pcd(o), "0.4500 in") << o.out;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "program.h"
 
@@ -51,32 +52,48 @@ std::string imperialrun(const launch& how) {
 
 bool indexed(const VTermColor& c, int idx) { return VTERM_COLOR_IS_INDEXED(&c) && c.indexed.idx == idx; }
 
-// Every cell green, every character bright yellow, the rows those of the
-// imperial transcript from the top-left.
-void expectscreen(const std::string& bytes) {
+// The bytes as an 80x25 terminal shows them: each row's text, its trailing
+// blanks cut; with colours, every cell green and every character bright
+// yellow.
+std::vector<std::string> shown(const std::string& bytes, bool colours) {
     VTerm* vt = vterm_new(25, 80);
     vterm_set_utf8(vt, 1);
     VTermScreen* screen = vterm_obtain_screen(vt);
     vterm_screen_reset(screen, 1);
     vterm_input_write(vt, bytes.data(), bytes.size());
-
+    std::vector<std::string> lines;
     for (int row = 0; row < 25; ++row) {
         std::string text;
         for (int col = 0; col < 80; ++col) {
             VTermScreenCell cell;
             vterm_screen_get_cell(screen, VTermPos{row, col}, &cell);
-            EXPECT_TRUE(indexed(cell.bg, 2)) << "background at " << row << "," << col;
             char c = cell.chars[0] == 0 ? ' ' : static_cast<char>(cell.chars[0]);
-            if (c != ' ') {
-                EXPECT_TRUE(indexed(cell.fg, 11)) << "text colour at " << row << "," << col;
+            if (colours) {
+                EXPECT_TRUE(indexed(cell.bg, 2)) << "background at " << row << "," << col;
+                if (c != ' ') {
+                    EXPECT_TRUE(indexed(cell.fg, 11)) << "text colour at " << row << "," << col;
+                }
             }
             text += c;
         }
         text.erase(text.find_last_not_of(' ') + 1);
-        EXPECT_EQ(text, row < static_cast<int>(std::size(rows)) ? rows[row] : "") << "row " << row;
+        lines.push_back(text);
     }
     vterm_free(vt);
+    return lines;
 }
+
+// Yellow on green, the rows those of the imperial transcript from the
+// top-left.
+void expectscreen(const std::string& bytes) {
+    std::vector<std::string> lines = shown(bytes, true);
+    for (int row = 0; row < 25; ++row)
+        EXPECT_EQ(lines[static_cast<std::size_t>(row)],
+                  row < static_cast<int>(std::size(rows)) ? rows[row] : "")
+            << "row " << row;
+}
+
+const char wine[] = "env|WINEDEBUG=-all|wine";
 
 }  // namespace
 
@@ -89,10 +106,32 @@ TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) { expectscreen(imperi
 // waits for the key mode above.
 TEST(screen, TheWindowsConsoleUnderWineShowsTheSame) {
     const char* windows = windows_program();
-    if (windows == nullptr)
-        GTEST_SKIP() << "THREADLEN_WINDOWS_PROGRAM names no Windows build to run under wine";
+    if (windows == nullptr && windows_required) FAIL() << no_windows_program;
+    if (windows == nullptr) GTEST_SKIP() << no_windows_program;
     ASSERT_EQ(access(windows, R_OK), 0) << windows;
-    expectscreen(imperialrun({.path = windows, .under = "env|WINEDEBUG=-all|wine"}));
+    expectscreen(imperialrun({.path = windows, .under = wine}));
+}
+
+// A character beyond the Basic Multilingual Plane comes to a Windows
+// console as two UTF-16 units: one key, none of it left for the answer.
+TEST(screen, UnderWineACharacterOfTwoUtf16UnitsIsOneKey) {
+    const char* windows = windows_program();
+    if (windows == nullptr && windows_required) FAIL() << no_windows_program;
+    if (windows == nullptr) GTEST_SKIP() << no_windows_program;
+    ASSERT_EQ(access(windows, R_OK), 0) << windows;
+    terminal t = starton({.path = windows, .under = wine});
+    ASSERT_TRUE(expect(t, "(m)etric or [i]mperial ? ")) << t.screen;
+    ASSERT_TRUE(changes(t, t.initial)) << "wine did not take the terminal";
+    type(t, "\xf0\x9f\x94\xa9");
+    ASSERT_TRUE(expect(t, "Basic diameter of screw [0.25 in] ? ")) << t.screen;
+    type(t, "0.5\r");
+    ASSERT_TRUE(expect(t, "Pitch of screw [20 tpi] ? ")) << t.screen;
+    type(t, "13\r");
+    outcome o = finish(t);
+    EXPECT_EQ(o.status, 0);
+    std::vector<std::string> lines = shown(o.out, false);
+    EXPECT_EQ(lines[4], "Basic diameter of screw [0.25 in] ? 0.5");
+    EXPECT_EQ(lines[7], "Pitch circle diameter of thread = 0.4500 in");
 }
 
 #else
@@ -102,6 +141,10 @@ TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) {
 }
 
 TEST(screen, TheWindowsConsoleUnderWineShowsTheSame) {
+    GTEST_SKIP() << "libvterm is not installed (Debian: libvterm-dev): the screen cannot be emulated";
+}
+
+TEST(screen, UnderWineACharacterOfTwoUtf16UnitsIsOneKey) {
     GTEST_SKIP() << "libvterm is not installed (Debian: libvterm-dev): the screen cannot be emulated";
 }
 
