@@ -209,3 +209,61 @@ TEST(vin, EveryDoubleDefaultIsShown) {
     EXPECT_EQ(ask("X", 0.0, "lf", INFINITY, "", "\n").screen, "X [inf] ? ");
     EXPECT_EQ(ask("X", 0.0, "lf", -1234.5, "kg", "\n").screen, "X [-1,234.5 kg] ? ");
 }
+
+// A spec that names a kind but cannot show the default is misuse as one
+// that names none: whether no value could be shown under it or this
+// default alone cannot, nothing is read and nothing stored.
+TEST(vin, ASpecThatCannotShowTheDefaultReadsNothing) {
+    struct {
+        const char* spec;
+        double def;
+    } cases[] = {
+        {"%n lf", 1},                            // writes through its argument
+        {"%lf %lf", 1},                          // two conversions
+        {"lf__________________", 1},             // a working format of 20 characters
+        {"le______________", 12345678.9012345},  // fits with 9 decimals, not with the 10 this one needs
+        {"lf______________", INFINITY},          // 10 decimals too
+        {"%.400lf", 1e300},                      // a text beyond the buffer
+    };
+    for (auto [spec, def] : cases) {
+        auto a = ask("L", 5.0, spec, def, "m", "42\n");
+        EXPECT_EQ(a.screen, "L [\nVIN ERROR\n") << spec;
+        EXPECT_EQ(a.value, 5.0) << spec;
+        EXPECT_EQ(std::getchar(), '4') << spec << ": the answer was read";
+    }
+    EXPECT_EQ(ask("L", 5.0, "lf______________", 0.5, "m", "42\n").value, 42);  // this default fits
+}
+
+// An answer line whose first byte is 0 is an empty answer.
+TEST(vin, AnAnswerThatBeginsWithAZeroByteIsEmpty) {
+    EXPECT_EQ(ask("D", 0.0, "lf", 0.25, "in",
+                  std::string("\0"
+                              "7\n",
+                              3))
+                  .value,
+              0.25);
+    feed(
+        std::string("\0"
+                    "nut\n",
+                    5));
+    char name[40] = "bolt";
+    captured([&] { valueio::vin("Name", name, "s", 0, ""); });
+    EXPECT_STREQ(name, "bolt");
+}
+
+// With the caller's overflow trap on, the answer still overflows to
+// infinity with the flag set, and no trap is taken.
+TEST(vin, AnAnswerBeyondTheRangeTakesNoTrapOfTheCaller) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (!enabletraps(FE_OVERFLOW)) GTEST_SKIP() << "this processor has no floating-point traps";
+    auto a = ask("D", 0.0, "lf", 0.25, "in", "1e400\n");
+    auto f = ask("F", 0.0f, "f", 0.25, "", "1e39\n");
+    int flags = std::fetestexcept(FE_ALL_EXCEPT);
+    int traps = enabledtraps();
+    disabletraps(FE_OVERFLOW);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_TRUE(std::isinf(a.value));
+    EXPECT_TRUE(std::isinf(f.value));
+    EXPECT_EQ(flags, FE_OVERFLOW);
+    EXPECT_EQ(traps, FE_OVERFLOW);
+}

@@ -90,6 +90,17 @@ TEST(vpr, FlagsWithoutMeaningForTheirConversionAreDropped) {
     EXPECT_EQ(shown(std::int16_t{255}, "%#x d"), "0xff d");  // meant for x: kept
     EXPECT_EQ(shown(std::int16_t{12}, "+d"), "+12");
     EXPECT_EQ(shown(std::int16_t{12}, " d"), " 12");
+    EXPECT_EQ(shown(std::int16_t{1234}, "'d"), "1,234");  // a flag C does not have
+    EXPECT_EQ(shown(1234.5, "%'.1lf"), "1,234.5");
+}
+
+// Groups of three are decimal: a number written in base 8 or 16 has none.
+TEST(vpr, OctalAndHexadecimalTextsHaveNoSeparators) {
+    EXPECT_EQ(shown(std::uint32_t{0x12345678}, "%lX u"), "12345678 u");
+    EXPECT_EQ(shown(std::uint32_t{0x12345678}, "%#lx u"), "0x12345678 u");
+    EXPECT_EQ(shown(std::int16_t{01234}, "%o d"), "1234 d");
+    EXPECT_EQ(shown(std::int32_t{-1}, "%lo d"), "37777777777 d");
+    EXPECT_EQ(shown(std::int32_t{1234567}, "ld"), "1,234,567");
 }
 
 // Infinity and nan as one C library writes them, on every platform: the

@@ -18,8 +18,9 @@ struct fpstate {
 void fphold(fpstate& caller);
 
 // Puts the saved flags and traps back exactly: whatever the library's own
-// arithmetic raised since is gone.
-void fprestore(const fpstate& caller);
+// arithmetic raised since is gone. The flags in set (FE_ flags) are set
+// besides, as flags: no trap is taken for them.
+void fprestore(const fpstate& caller, int set = 0);
 
 }  // namespace valueio::detail
 

@@ -3,6 +3,10 @@
 #include <cfenv>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
 #include "fpenv.h"
 
 namespace valueio::detail {
@@ -15,10 +19,35 @@ void fphold(fpstate& caller) {
     std::memcpy(caller.saved, &env, sizeof env);
 }
 
-void fprestore(const fpstate& caller) {
+#if defined(__x86_64__)
+
+// Set in the SSE unit alone, where a flag is only a flag, whatever its
+// trap. glibc's fesetexceptflag sets it in the x87 unit too, which takes
+// an enabled trap for it at the caller's next x87 instruction. fetestexcept
+// reads the two units together. The FE_ flags are the SSE status bits.
+static void setflags(const std::fexcept_t&, int set) {
+    _mm_setcsr(_mm_getcsr() | static_cast<unsigned>(set & FE_ALL_EXCEPT));
+}
+
+#else
+
+static void setflags(const std::fexcept_t& flags, int set) { std::fesetexceptflag(&flags, set); }
+
+#endif
+
+// The flags to set are raised while every trap is still off and read in
+// the platform's form, then set, not raised, once the caller's traps are
+// back.
+void fprestore(const fpstate& caller, int set) {
+    std::fexcept_t flags{};
+    if (set != 0) {
+        std::feraiseexcept(set);
+        std::fegetexceptflag(&flags, set);
+    }
     std::fenv_t env;
     std::memcpy(&env, caller.saved, sizeof env);
     std::fesetenv(&env);
+    if (set != 0) setflags(flags, set);
 }
 
 }  // namespace valueio::detail

@@ -35,9 +35,10 @@ void fphold(fpstate& caller) {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-void fprestore(const fpstate& caller) {
+void fprestore(const fpstate& caller, int set) {
     windowsstate s;
     std::memcpy(&s, caller.saved, sizeof s);
+    s.flags |= set;
     std::feclearexcept(FE_ALL_EXCEPT);
     if (s.flags != 0) std::feraiseexcept(s.flags);
     setcontrol(s.control);

@@ -9,10 +9,12 @@
 namespace valueio::detail {
 
 // The flags that C defines for the conversion: a blank or a plus has no
-// meaning for an unsigned one, nor '#' for d, i, u, c and s. C libraries
-// differ on what they do with them (MinGW-w64 shows " 65,535" for " u"),
-// so they are not handed on.
+// meaning for an unsigned one, nor '#' for d, i, u, c and s, and C defines
+// no '\'' at all (glibc groups digits by the locale under it, others
+// refuse the conversion). C libraries differ on what they do with them
+// (MinGW-w64 shows " 65,535" for " u"), so they are not handed on.
 static unsigned defined(unsigned flags, char letter) {
+    flags &= ~flagbit('\'');
     if (in(letter, "ouxX")) flags &= ~(flagbit(' ') | flagbit('+'));
     if (in(letter, "diucs")) flags &= ~altflag;
     return flags;

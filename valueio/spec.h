@@ -233,8 +233,16 @@ double tenpower(int e);
 // engineering notation. False when the result does not fit.
 bool engineer(char* num, std::size_t size, std::int8_t kind, const void* value);
 
-// vpr's work on a spec already read, with a kind of 0 to 9; the caller's
-// floating-point flags and traps are as they were after it. False when the
+// The text that vpr shows for the value under a spec already read, with a
+// kind of 0 to 9, and the caller's floating-point flags and traps as they
+// were; false when it cannot be shown in full.
+bool text_of(char (&shown)[textsize], const void* value, const fields& f);
+
+// Prints a text made by text_of as vpr does: behind "label = " unless the
+// label is empty, with the newline that the spec asks for.
+void put(const char* label, const char* shown, const fields& f);
+
+// vpr's work on a spec already read: text_of, then put; false when the
 // value could not be shown, "vpr ERROR" printed instead.
 bool show(const char* label, const void* value, const fields& f);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fpenv.h"
 #include "spec.h"
 #include "valueio.h"
 
@@ -17,13 +18,28 @@ namespace valueio {
 static constexpr std::size_t linesize = detail::textvar;
 
 // Reads one line and keeps its first size-1 characters. The rest of a long
-// line is consumed too, so that nothing of it answers the next prompt. End
-// of input and a read error leave the line empty.
+// line is consumed too, so that nothing of it answers the next prompt. A
+// read that a signal interrupted is tried again: a handler installed
+// without SA_RESTART must not turn a typed answer into the default. A read
+// that fails for another reason is no answer, like the end of input: the
+// line is empty, and the stream's error is cleared so that the next read
+// starts afresh.
 static void readline(char* line, std::size_t size) {
     std::size_t n = 0;
-    int c;
-    while ((c = std::getchar()) != EOF && c != '\n')
+    for (;;) {
+        errno = 0;
+        int c = std::getchar();
+        if (c == '\n') break;
+        if (c == EOF) {
+            if (std::ferror(stdin) == 0) break;
+            bool interrupted = errno == EINTR;
+            std::clearerr(stdin);
+            if (interrupted) continue;
+            n = 0;
+            break;
+        }
         if (n + 1 < size) line[n++] = static_cast<char>(c);
+    }
     line[n] = '\0';
 }
 
@@ -84,37 +100,42 @@ static bool scanwhole(const char* line, void* var, std::int8_t kind) {
     return true;
 }
 
-// An answer beyond the range is infinity with a range error. Not every C
-// library raises the overflow flag for it (MinGW-w64's does not), and a
-// caller that watches the flags must see it: it is raised here. An answer
-// below the range is a range error too, but no overflow.
-static void overflowed(bool beyond) {
-    if (beyond) std::feraiseexcept(FE_OVERFLOW);
-}
-
 // A real as scanf reads a decimal number. Only the characters that can
 // make one are handed on, so that inf, nan and hexadecimal forms are not
 // taken for numbers: a nan answer must not run the whole calculation.
+//
+// An answer beyond the range is infinity with a range error, and the
+// caller sees the overflow flag set for it on every platform. The
+// conversion runs with the caller's traps held (glibc's strtod would take
+// an enabled overflow trap inside), and not every C library raises the
+// flag (MinGW-w64's does not): the flag is set on the way out, as a flag,
+// without an operation that would trap. An answer below the range is a
+// range error too, but no overflow.
+template <class R>
+static bool convert(const char* num, void* var, R (*to)(const char*, char**)) {
+    detail::fpstate caller;
+    detail::fphold(caller);
+    char* end = nullptr;
+    errno = 0;
+    R x = to(num, &end);
+    bool beyond = errno == ERANGE && std::isinf(x);
+    detail::fprestore(caller, beyond ? FE_OVERFLOW : 0);
+    if (end == num) return false;
+    *static_cast<R*>(var) = x;
+    return true;
+}
+
+static float tofloat(const char* s, char** end) { return std::strtof(s, end); }
+static double todouble(const char* s, char** end) { return std::strtod(s, end); }
+
 static bool scanreal(const char* line, void* var, std::int8_t kind) {
     const char* s = blanks(line);
     char num[linesize];
     std::size_t n = std::strspn(s, "0123456789+-.eE");
     std::memcpy(num, s, n);
     num[n] = '\0';
-    char* end = nullptr;
-    errno = 0;
-    if (kind == vfloat) {
-        float x = std::strtof(num, &end);  // straight to float: no double rounding
-        if (end == num) return false;
-        overflowed(errno == ERANGE && std::isinf(x));
-        *static_cast<float*>(var) = x;
-    } else {
-        double x = std::strtod(num, &end);
-        if (end == num) return false;
-        overflowed(errno == ERANGE && std::isinf(x));
-        *static_cast<double*>(var) = x;
-    }
-    return true;
+    // A float straight from the text: no double rounding.
+    return kind == vfloat ? convert(num, var, tofloat) : convert(num, var, todouble);
 }
 
 static bool scan(const char* line, void* var, std::int8_t kind) {
@@ -137,12 +158,15 @@ static void asktext(char* var) {
     if (line[0] != '\0') std::memcpy(var, line, std::strlen(line) + 1);
 }
 
-static void askvalue(void* var, const detail::fields& f, double def, const char* unit) {
-    // The default is shown through the kind's own variable type, so that it
-    // looks exactly as any value of the kind does.
+// The default is shown through the kind's own variable type, so that it
+// looks exactly as any value of the kind does; false when it cannot be
+// shown, before anything of it is printed.
+static bool askvalue(void* var, const detail::fields& f, double def, const char* unit) {
     alignas(double) unsigned char temp[sizeof(double)];
     storedefault(temp, f.kind, def);
-    detail::show("", temp, f);
+    char shown[detail::textsize];
+    if (!detail::text_of(shown, temp, f)) return false;
+    detail::put("", shown, f);
     if (unit[0] != '\0')
         std::printf(" %s] ? ", unit);
     else
@@ -151,6 +175,7 @@ static void askvalue(void* var, const detail::fields& f, double def, const char*
     char line[linesize];
     readline(line, sizeof line);
     if (!scan(line, var, f.kind)) storedefault(var, f.kind, def);
+    return true;
 }
 
 }  // namespace valueio
@@ -158,7 +183,15 @@ static void askvalue(void* var, const detail::fields& f, double def, const char*
 namespace valueio::detail {
 
 // Misuse is reported behind the prompt's start, "label [", and nothing is
-// read: the variable keeps its content.
+// read: the variable keeps its content. A spec that cannot show the
+// default is misuse, whether no value could be shown under it or this one
+// alone cannot.
+static bool refuse() {
+    std::fputs("\n", stdout);  // the prompt's line ends before the report
+    fail(vinerror);
+    return false;
+}
+
 bool ask(const char* label, void* value, unsigned kinds, const char* spec, double def, const char* unit) {
     std::printf("%s [", label);
     fields f = readspec(spec);
@@ -167,16 +200,12 @@ bool ask(const char* label, void* value, unsigned kinds, const char* spec, doubl
         fail(vinerror);
         return false;
     }
-    if ((kinds & kindbit(f.kind)) == 0 || !convertible(f.kind, def)) {
-        std::fputs("\n", stdout);  // the prompt's line ends before the report
-        fail(vinerror);
-        return false;
-    }
-    if (f.kind == vtext)
+    if ((kinds & kindbit(f.kind)) == 0 || !convertible(f.kind, def) || !f.printable) return refuse();
+    if (f.kind == vtext) {
         asktext(static_cast<char*>(value));
-    else
-        askvalue(value, f, def, unit);
-    return true;
+        return true;
+    }
+    return askvalue(value, f, def, unit) || refuse();
 }
 
 // A text variable of a known size holds an answer only from 40 bytes, and

@@ -147,33 +147,38 @@ bool compose(char* shown, std::size_t size, const void* value, fields f) {
     // The shown text is a zero-terminated text: a character of code 0 ends it.
     bool ended = std::strlen(num) < static_cast<std::size_t>(len);
     if (realkind && wantsengineering(num, f) && !engineer(num, sizeof num, f.kind, value)) return false;
-    if (f.kind >= vint && !group(num, sizeof num)) return false;
+    // Groups of three are decimal groups: a number in base 8 or 16 has none.
+    if (f.kind >= vint && !in(f.letter, "oxX") && !group(num, sizeof num)) return false;
     shown[0] = '\0';
     return appendliteral(shown, size, f.front, f.frontlen) && append(shown, size, num) &&
            (ended || appendliteral(shown, size, f.back, f.backlen));
-}
-
-bool print(const char* label, const void* value, const fields& f) {
-    char shown[textsize];
-    if (!compose(shown, sizeof shown, value, f)) {
-        fail(vprerror);
-        return false;
-    }
-    if (label[0] != '\0') std::printf("%s = ", label);
-    std::printf(f.newline && std::strchr(shown, '\n') == nullptr ? "%s\n" : "%s", shown);
-    return true;
 }
 
 }  // namespace
 
 // Reading back trial texts and working out a mantissa raise flags of their
 // own (overflow, underflow): none of them is the caller's business.
-bool show(const char* label, const void* value, const fields& f) {
+bool text_of(char (&shown)[textsize], const void* value, const fields& f) {
     fpstate caller;
     fphold(caller);
-    bool shown = print(label, value, f);
+    bool made = compose(shown, sizeof shown, value, f);
     fprestore(caller);
-    return shown;
+    return made;
+}
+
+void put(const char* label, const char* shown, const fields& f) {
+    if (label[0] != '\0') std::printf("%s = ", label);
+    std::printf(f.newline && std::strchr(shown, '\n') == nullptr ? "%s\n" : "%s", shown);
+}
+
+bool show(const char* label, const void* value, const fields& f) {
+    char shown[textsize];
+    if (!text_of(shown, value, f)) {
+        fail(vprerror);
+        return false;
+    }
+    put(label, shown, f);
+    return true;
 }
 
 bool show(const char* label, const void* value, unsigned kinds, const char* spec) {
