@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 namespace {
 

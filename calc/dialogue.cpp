@@ -3,13 +3,12 @@
 // threads strip.
 #include "dialogue.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "fpfault.h"
+#include "leave.h"
 #include "term.h"
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 #if defined(__clang__)
 #pragma STDC FENV_ACCESS ON
@@ -84,16 +83,6 @@ static void note() {
     std::printf("If J=(tensile strength of screw material)/(tensile strength of hole material)\n");
     std::printf("is greater than unity, multiply engagement length by J.\n");
     std::printf("[Calculations assume screw and hole are made of same material.]\n");
-}
-
-// A dialogue that did not reach its reader is no complete run. The cause is
-// that of the last flush; an earlier failure may have left only the flag.
-int written() {
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
-    int err = errno;
-    std::fprintf(stderr, "threadlen: cannot write to standard output: %s\n",
-                 std::ferror(stdout) != 0 && err != 0 ? std::strerror(err) : "write error");
-    return 1;
 }
 
 int dialogue() {

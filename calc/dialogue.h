@@ -3,12 +3,8 @@
 #define CALC_DIALOGUE_H
 
 // Runs the dialogue once; returns the exit status: 0 after a complete run,
-// 1 when standard output could not be written. An arithmetic fault ends the
-// run through leave() with its own status.
+// 1 when standard output could not be written (written()). An arithmetic
+// fault ends the run through leave() with its own status.
 int dialogue();
-
-// The exit status that what was printed to standard output earns: 0 when it
-// all reached its reader, else 1, with the cause on standard error.
-int written();
 
 #endif

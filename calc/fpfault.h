@@ -23,8 +23,4 @@ void fpwatch();
 // ends the process. Returns the result unchanged.
 double fpcheck(double result);
 
-// Ends the run with the status, standard output flushed: the program's main
-// defines it (a harness that runs the dialogue in-process, its own).
-[[noreturn]] void leave(int status);
-
 #endif

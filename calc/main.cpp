@@ -2,11 +2,10 @@
 // tool answers, help and version, which neither touch the terminal nor
 // read input. Any other command line is ignored: the run is the dialogue.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "dialogue.h"
-#include "fpfault.h"
+#include "leave.h"
 #include "term.h"
 
 #ifndef THREADLEN_VERSION
@@ -31,8 +30,6 @@ static const char usage[] =
     "The manual: man threadlen\n";
 
 static const char version[] = "threadlen " THREADLEN_VERSION "\n";
-
-void leave(int status) { std::exit(status); }
 
 static bool is(const char* arg, const char* option) { return std::strcmp(arg, option) == 0; }
 

@@ -9,7 +9,7 @@
 
 #include "dialogue.h"
 #include "findings.h"
-#include "fpfault.h"
+#include "leave.h"
 
 namespace {
 
@@ -23,6 +23,9 @@ int input = -1;  // the bytes of one run, as a file standard input reopens
 
 // The run ends here instead of ending the fuzzer's process.
 void leave(int status) { throw left{status}; }
+
+// Standard output is /dev/null: what matters is that the run gets here.
+int written() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     keepfindings(argc, argv, "dialogue");

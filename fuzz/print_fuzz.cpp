@@ -8,7 +8,7 @@
 #include <string>
 
 #include "findings.h"
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     keepfindings(argc, argv, "print");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console.h"
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 using valueio::cf;
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform.h"
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 inline int scratch() {
     int fd = scratchfile();

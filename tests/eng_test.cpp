@@ -6,8 +6,8 @@
 #include <string>
 
 #include "console.h"
-#include "spec.h"
-#include "valueio.h"
+#include "internal.h"
+#include <valueio/valueio.h>
 
 struct floatcase {
     float value;
@@ -51,9 +51,9 @@ TEST(eng, Doubles) {
 TEST(eng, PowersOfTenAreTheNearestDoublesOnEveryPlatform) {
     const shownas cases[] = {
         {3.33914343745e-23, "le", "33.391434374 E-24"},  // a unit off with glibc's pow(10, 23)
-        {9.999999999999999e-277, "le", "1,000 E-279"},   // just below a power: the test against 1
+        {9.999999999999999e-277, "le", "1,000 E-279"},   // log10 rounds up to the power's; the comparison mends it
         {999999999999999.9, "le", "1,000 E12"},
-        {1e21, "le", "1,000 E18"},  // glibc's log10(1e21) is below 21
+        {1e21, "le", "1,000 E18"},  // 1e21 times the double nearest 1e-21 falls below 1: the test against 1
         {1e45, "le", "1,000 E42"},
         {1e-300, "le", "1 E-300"},
         {1e300, "le", "1 E300"},
@@ -64,11 +64,11 @@ TEST(eng, PowersOfTenAreTheNearestDoublesOnEveryPlatform) {
 // Each power against the C library's reading of its decimal text, which C
 // recommends to be the nearest double for so short a text.
 TEST(eng, EveryPowerOfTenIsItsDecimalReadBack) {
-    for (int e = valueio::detail::minpower; e <= valueio::detail::maxpower; ++e) {
+    for (int e = valueio::detail::min_power; e <= valueio::detail::max_power; ++e) {
         std::string text = "1e" + std::to_string(e);
-        EXPECT_EQ(valueio::detail::tenpower(e), std::strtod(text.c_str(), nullptr)) << text;
+        EXPECT_EQ(valueio::detail::ten_power(e), std::strtod(text.c_str(), nullptr)) << text;
     }
-    EXPECT_EQ(valueio::detail::tenpower(valueio::detail::maxpower + 1), HUGE_VAL);
+    EXPECT_EQ(valueio::detail::ten_power(valueio::detail::max_power + 1), HUGE_VAL);
 }
 
 TEST(eng, FloatsAreWorkedInSinglePrecision) {

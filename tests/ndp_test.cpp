@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "console.h"
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 using valueio::ndp;
 

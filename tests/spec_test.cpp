@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <string_view>
 
-#include "spec.h"
+#include <valueio/spec.h>
 
 namespace {
 
 using valueio::detail::fields;
-using valueio::detail::readspec;
+using valueio::detail::read_spec;
 
 struct readcase {
     const char* spec;
@@ -54,11 +54,11 @@ constexpr readcase cases[] = {
 };
 
 constexpr bool matches(const readcase& c) {
-    fields f = readspec(c.spec);
-    if (f.kind != c.kind || f.printable != c.printable) return false;
-    if (!f.printable) return true;
+    fields f = read_spec(c.spec);
+    if (f.kind != c.kind || f.printable() != c.printable) return false;
+    if (!f.printable()) return true;
     return f.letter == c.letter && f.width == c.width && f.precision == c.precision &&
-           std::string_view(f.front, f.frontlen) == c.front && std::string_view(f.back, f.backlen) == c.back;
+           std::string_view(f.front, f.front_length) == c.front && std::string_view(f.back, f.back_length) == c.back;
 }
 
 constexpr bool allmatch() {

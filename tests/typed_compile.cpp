@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 using valueio::ask;
 using valueio::runtime;
@@ -34,14 +34,14 @@ void calls(const char* spec) {
     show("", f, "f");
     show("", d, "le m");
     show("", d, runtime(spec));
-    ask("", c, "c", 0, "");
-    ask("", text, "s", 0, "");
-    ask("", view, "s", 0, "");
-    ask("", i16, "d", 0, "");
+    ask("", c, "c", 'y', "");
+    ask("", text, "s");
+    ask("", view, "s");
+    ask("", i16, "d", 12, "");
     ask("", u16, "hu", 0, "");
     ask("", i32, "ld", 0, "");
     ask("", u32, "lu", 0, "");
-    ask("", f, "f", 0, "");
+    ask("", f, "f", 0.1, "");
     ask("", d, runtime(spec), 0, "");
 #elif defined(LITERAL_SHOW)
     show("Size", u32, "lu bytes");
@@ -59,10 +59,20 @@ void calls(const char* spec) {
     show("", &d, "lf");
 #elif defined(SMALL_ARRAY)
     char name[39] = "";
-    ask("", name, "s", 0, "");
+    ask("", name, "s");
 #elif defined(SMALL_SPAN)
     std::span<char, 20> name(text, 20);
-    ask("", name, "s", 0, "");
+    ask("", name, "s");
+#elif defined(NO_KIND)
+    show("", d, "q");
+#elif defined(NOT_SHOWN)
+    show("", d, "%n lf");
+#elif defined(SECOND_CONVERSION)
+    ask("", d, "%lf %lf", 1, "");
+#elif defined(TOO_LONG)
+    show("", d, "lf__________________");
+#elif defined(TOO_WIDE)
+    ask("", i16, "%600d", 0, "");
 #endif
     (void)spec, (void)c, (void)text, (void)i16, (void)u16, (void)i32, (void)u32, (void)f, (void)d;
 }

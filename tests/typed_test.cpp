@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "console.h"
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 using valueio::runtime;
 
@@ -107,7 +107,7 @@ TEST(typed, MisuseOfTheVoidFunctionsIsReportedByTheResult) {
     bool result = true;
     EXPECT_EQ(captured([&] { result = valueio::show("L", d, runtime("x")); }), "cf ERROR\nvpr ERROR\n");
     EXPECT_FALSE(result);
-    EXPECT_EQ(captured([&] { result = valueio::show("L", d, "%n lf"); }), "vpr ERROR\n");
+    EXPECT_EQ(captured([&] { result = valueio::show("L", d, runtime("%n lf")); }), "vpr ERROR\n");
     EXPECT_FALSE(result);
 
     feed("2\n");
@@ -115,9 +115,12 @@ TEST(typed, MisuseOfTheVoidFunctionsIsReportedByTheResult) {
               "L [cf ERROR\nVIN ERROR\n");
     EXPECT_FALSE(result);
     std::int16_t h = 3;
-    EXPECT_EQ(captured([&] { result = valueio::ask("L", h, "d", 1e30, "m"); }), "L [\nVIN ERROR\n");
+    EXPECT_EQ(captured([&] { result = valueio::ask("L", h, runtime("%n d"), 1, "m"); }), "L [\nVIN ERROR\n");
     EXPECT_FALSE(result);
     EXPECT_EQ(h, 3);
+    EXPECT_EQ(captured([&] { result = valueio::ask("L", d, runtime("%lf %lf"), 1, "m"); }), "L [\nVIN ERROR\n");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(std::getchar(), '2') << "an answer was read";
 
     // An answer, the default for an empty line and at the end of input.
     for (const char* input : {"2\n", "\n", ""}) {
@@ -159,13 +162,13 @@ TEST(typed, ATextVariableHoldsFortyBytesAndAZero) {
 
     std::span<char> whole(buffer, 40);
     feed("M8 x 1\n");
-    EXPECT_EQ(captured([&] { result = valueio::ask("Thread", whole, "s", 0, "mm"); }), "Thread [M6] ? ");
+    EXPECT_EQ(captured([&] { result = valueio::ask("Thread", whole, "s"); }), "Thread [M6] ? ");
     EXPECT_TRUE(result);
     EXPECT_STREQ(buffer, "M8 x 1");
     EXPECT_EQ(buffer[40], '#');
 
     feed(std::string(60, 'z') + "\n");  // 39 characters count
-    captured([&] { result = valueio::ask("Thread", buffer, "s", 0, ""); });
+    captured([&] { result = valueio::ask("Thread", buffer, "s"); });
     EXPECT_TRUE(result);
     EXPECT_EQ(std::string(buffer), std::string(39, 'z'));
     EXPECT_EQ(buffer[40], '#');
@@ -178,7 +181,7 @@ TEST(typed, ATextVariableHoldsFortyBytesAndAZero) {
     std::span<char> nozero(unended);
     for (std::span<char> refused : {small, noend, nozero}) {
         feed("M10\n");
-        EXPECT_EQ(captured([&] { result = valueio::ask("Thread", refused, "s", 0, ""); }),
+        EXPECT_EQ(captured([&] { result = valueio::ask("Thread", refused, "s"); }),
                   "Thread [\nVIN ERROR\n");
         EXPECT_FALSE(result);
         EXPECT_EQ(std::getchar(), 'M');

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "console.h"
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 namespace {
 

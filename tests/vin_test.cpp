@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console.h"
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 template <class T>
 struct asked {

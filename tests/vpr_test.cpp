@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console.h"
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 TEST(vpr, RealsWithFewestDecimalsAndSeparators) {
     const shownas cases[] = {
@@ -94,6 +94,20 @@ TEST(vpr, FlagsWithoutMeaningForTheirConversionAreDropped) {
     EXPECT_EQ(shown(1234.5, "%'.1lf"), "1,234.5");
 }
 
+// What C says of widths and of '#', on every platform: a g text whose
+// integer part ends in zeros is padded as any other, and '#' under o shows
+// the one digit of 0 even at precision 0.
+TEST(vpr, WidthAndAlternateFormAsCSaysThem) {
+    EXPECT_EQ(shown(300.0, "%4lg"), " 300");
+    EXPECT_EQ(shown(300.0, "%-5lg|"), "300  |");
+    EXPECT_EQ(shown(-300.0, "%06lg"), "-00,300");
+    EXPECT_EQ(shown(100000.0, "%08lg"), "00,100,000");
+    EXPECT_EQ(shown(2500.0, "%+8lG"), "   +2,500");
+    EXPECT_EQ(shown(std::int16_t{0}, "%#.0o d"), "0 d");
+    EXPECT_EQ(shown(std::int16_t{0}, "%#3.0o d"), "  0 d");
+    EXPECT_EQ(shown(std::int16_t{8}, "%#.0o d"), "010 d");
+}
+
 // Groups of three are decimal: a number written in base 8 or 16 has none.
 TEST(vpr, OctalAndHexadecimalTextsHaveNoSeparators) {
     EXPECT_EQ(shown(std::uint32_t{0x12345678}, "%lX u"), "12345678 u");
@@ -148,6 +162,11 @@ TEST(vpr, UnsafeSpecsAreRefused) {
     for (const char* spec : specs) {
         EXPECT_EQ(shown(1.0, spec), "vpr ERROR\n") << spec;
     }
+    EXPECT_EQ(shown(1.0, "%la"), "vpr ERROR\n");  // a text by its 'l': a names no kind
+    EXPECT_EQ(shown(1.0, "%la f"), "0x1p+0 f");
+    // A bare real's rebuilt format fits with the decimals of one value, not another's.
+    EXPECT_EQ(shown(0.5, "le______________"), "500 E-3______________");
+    EXPECT_EQ(shown(12345678.9012345, "le______________"), "vpr ERROR\n");
     std::string big(600, 'a');
     EXPECT_EQ(captured([&] { valueio::vpr("", big.c_str(), "s"); }), "vpr ERROR\n");
     EXPECT_EQ(shown(1e300, "%.200lf"), "vpr ERROR\n");         // beyond the buffer once grouped

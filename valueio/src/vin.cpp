@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fpenv.h"
-#include "spec.h"
-#include "valueio.h"
+#include "platform.h"
+#include "internal.h"
+#include <valueio/valueio.h>
 
 namespace valueio {
 
 // An answer counts with its first 39 characters.
-static constexpr std::size_t linesize = detail::textvar;
+static constexpr std::size_t line_size = detail::text_variable;
 
 // Reads one line and keeps its first size-1 characters. The rest of a long
 // line is consumed too, so that nothing of it answers the next prompt. A
@@ -24,7 +24,7 @@ static constexpr std::size_t linesize = detail::textvar;
 // that fails for another reason is no answer, like the end of input: the
 // line is empty, and the stream's error is cleared so that the next read
 // starts afresh.
-static void readline(char* line, std::size_t size) {
+static void read_line(char* line, std::size_t size) {
     std::size_t n = 0;
     for (;;) {
         errno = 0;
@@ -68,7 +68,7 @@ static void store(void* var, std::int8_t kind, unsigned long long bits) {
     }
 }
 
-static void storedefault(void* var, std::int8_t kind, double def) {
+static void store_default(void* var, std::int8_t kind, double def) {
     if (kind == vfloat)
         *static_cast<float*>(var) = static_cast<float>(def);
     else if (kind == vdouble)
@@ -87,7 +87,7 @@ static const char* blanks(const char* s) {
 // An integer as scanf's %d and %u read it (strtol's syntax, base 10), kept
 // in 64 bits and stored with the kind's low-order bits. Beyond 64 bits the
 // reading saturates, as the platform's does.
-static bool scanwhole(const char* line, void* var, std::int8_t kind) {
+static bool scan_whole(const char* line, void* var, std::int8_t kind) {
     const char* s = blanks(line);
     char* end = nullptr;
     unsigned long long bits;
@@ -113,29 +113,29 @@ static bool scanwhole(const char* line, void* var, std::int8_t kind) {
 // range error too, but no overflow.
 template <class R>
 static bool convert(const char* num, void* var, R (*to)(const char*, char**)) {
-    detail::fpstate caller;
-    detail::fphold(caller);
+    detail::fp_state caller;
+    detail::fp_hold(caller);
     char* end = nullptr;
     errno = 0;
     R x = to(num, &end);
     bool beyond = errno == ERANGE && std::isinf(x);
-    detail::fprestore(caller, beyond ? FE_OVERFLOW : 0);
+    detail::fp_restore(caller, beyond ? FE_OVERFLOW : 0);
     if (end == num) return false;
     *static_cast<R*>(var) = x;
     return true;
 }
 
-static float tofloat(const char* s, char** end) { return std::strtof(s, end); }
-static double todouble(const char* s, char** end) { return std::strtod(s, end); }
+static float to_float(const char* s, char** end) { return std::strtof(s, end); }
+static double to_double(const char* s, char** end) { return std::strtod(s, end); }
 
-static bool scanreal(const char* line, void* var, std::int8_t kind) {
+static bool scan_real(const char* line, void* var, std::int8_t kind) {
     const char* s = blanks(line);
-    char num[linesize];
+    char num[line_size];
     std::size_t n = std::strspn(s, "0123456789+-.eE");
     std::memcpy(num, s, n);
     num[n] = '\0';
     // A float straight from the text: no double rounding.
-    return kind == vfloat ? convert(num, var, tofloat) : convert(num, var, todouble);
+    return kind == vfloat ? convert(num, var, to_float) : convert(num, var, to_double);
 }
 
 static bool scan(const char* line, void* var, std::int8_t kind) {
@@ -144,27 +144,27 @@ static bool scan(const char* line, void* var, std::int8_t kind) {
         *static_cast<char*>(var) = line[0];  // the first character, a blank too
         return true;
     }
-    if (kind == vfloat || kind == vdouble) return scanreal(line, var, kind);
-    return scanwhole(line, var, kind);
+    if (kind == vfloat || kind == vdouble) return scan_real(line, var, kind);
+    return scan_whole(line, var, kind);
 }
 
 // ---- the prompt ------------------------------------------------------------
 
-static void asktext(char* var) {
+static void ask_for_text(char* var) {
     std::printf("%s] ? ", var);
     std::fflush(stdout);
-    char line[linesize];
-    readline(line, sizeof line);
+    char line[line_size];
+    read_line(line, sizeof line);
     if (line[0] != '\0') std::memcpy(var, line, std::strlen(line) + 1);
 }
 
 // The default is shown through the kind's own variable type, so that it
 // looks exactly as any value of the kind does; false when it cannot be
 // shown, before anything of it is printed.
-static bool askvalue(void* var, const detail::fields& f, double def, const char* unit) {
+static bool ask_for_value(void* var, const detail::fields& f, double def, const char* unit) {
     alignas(double) unsigned char temp[sizeof(double)];
-    storedefault(temp, f.kind, def);
-    char shown[detail::textsize];
+    store_default(temp, f.kind, def);
+    char shown[detail::text_size];
     if (!detail::text_of(shown, temp, f)) return false;
     detail::put("", shown, f);
     if (unit[0] != '\0')
@@ -172,9 +172,9 @@ static bool askvalue(void* var, const detail::fields& f, double def, const char*
     else
         std::fputs("] ? ", stdout);
     std::fflush(stdout);
-    char line[linesize];
-    readline(line, sizeof line);
-    if (!scan(line, var, f.kind)) storedefault(var, f.kind, def);
+    char line[line_size];
+    read_line(line, sizeof line);
+    if (!scan(line, var, f.kind)) store_default(var, f.kind, def);
     return true;
 }
 
@@ -188,31 +188,31 @@ namespace valueio::detail {
 // alone cannot.
 static bool refuse() {
     std::fputs("\n", stdout);  // the prompt's line ends before the report
-    fail(vinerror);
+    fail(vin_error);
     return false;
 }
 
-bool ask(const char* label, void* value, unsigned kinds, const char* spec, double def, const char* unit) {
+bool ask_value(const char* label, void* value, unsigned kinds, const char* spec, double def, const char* unit) {
     std::printf("%s [", label);
-    fields f = readspec(spec);
+    fields f = read_spec(spec);
     if (f.kind < 0) {
-        fail(cferror);
-        fail(vinerror);
+        fail(cf_error);
+        fail(vin_error);
         return false;
     }
-    if ((kinds & kindbit(f.kind)) == 0 || !convertible(f.kind, def) || !f.printable) return refuse();
+    if ((kinds & kind_bit(f.kind)) == 0 || !convertible(f.kind, def) || !f.printable()) return refuse();
     if (f.kind == vtext) {
-        asktext(static_cast<char*>(value));
+        ask_for_text(static_cast<char*>(value));
         return true;
     }
-    return askvalue(value, f, def, unit) || refuse();
+    return ask_for_value(value, f, def, unit) || refuse();
 }
 
 // A text variable of a known size holds an answer only from 40 bytes, and
 // a default to show only with a zero in it; else no kind fits it.
-bool ask(const char* label, std::span<char> text, const char* spec) {
-    bool holds = text.size() >= textvar && std::memchr(text.data(), '\0', text.size()) != nullptr;
-    return ask(label, text.data(), holds ? kindbit(vtext) : 0, spec, 0, "");
+bool ask_text(const char* label, std::span<char> text, const char* spec) {
+    bool holds = text.size() >= text_variable && std::memchr(text.data(), '\0', text.size()) != nullptr;
+    return ask_value(label, text.data(), holds ? kind_bit(vtext) : 0, spec, 0, "");
 }
 
 }  // namespace valueio::detail
@@ -220,7 +220,7 @@ bool ask(const char* label, std::span<char> text, const char* spec) {
 namespace valueio {
 
 void vin(const char* label, void* value, const char* spec, double def, const char* unit) {
-    detail::ask(label, value, detail::anykind, spec, def, unit);
+    detail::ask_value(label, value, detail::any_kind, spec, def, unit);
 }
 
 }  // namespace valueio

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "spec.h"
-#include "valueio.h"
+#include "internal.h"
+#include <valueio/valueio.h>
 
 // A float mantissa is worked in float throughout: each step below rounds to
 // float where it stores, and nothing may linger in a wider register.
@@ -22,19 +22,19 @@ namespace {
 // boundary cases (1000 E0) depend on which. A magnitude below 1e-308 (a
 // subnormal) gets its power in two factors, the first one 1e308.
 double scaled(double magnitude, int exponent) {
-    if (-exponent <= maxpower) return magnitude * tenpower(-exponent);
-    return magnitude * tenpower(maxpower) * tenpower(-exponent - maxpower);
+    if (-exponent <= max_power) return magnitude * ten_power(-exponent);
+    return magnitude * ten_power(max_power) * ten_power(-exponent - max_power);
 }
 
 // The exponent e with ten to the e <= magnitude < ten to the e + 1, both
 // powers as doubles. The logarithm is only the first guess: C libraries
 // differ in it within an ulp or two of a power of ten (log10(1e21) can be
 // 20.999999999999996).
-int exponentof(double magnitude) {
+int exponent_of(double magnitude) {
     int e = static_cast<int>(std::floor(std::log10(magnitude)));
-    e = e < minpower ? minpower : e > maxpower ? maxpower : e;
-    while (e > minpower && tenpower(e) > magnitude) --e;
-    while (e < maxpower && tenpower(e + 1) <= magnitude) ++e;
+    e = e < min_power ? min_power : e > max_power ? max_power : e;
+    while (e > min_power && ten_power(e) > magnitude) --e;
+    while (e < max_power && ten_power(e + 1) <= magnitude) ++e;
     return e;
 }
 
@@ -51,7 +51,7 @@ struct notation {
 template <class R>
 notation<R> normalise(R value) {
     R magnitude = value >= 0 ? value : -value;
-    auto exponent = static_cast<std::int16_t>(exponentof(static_cast<double>(magnitude)));
+    auto exponent = static_cast<std::int16_t>(exponent_of(static_cast<double>(magnitude)));
     auto mantissa = static_cast<R>(scaled(magnitude, exponent));
     while (std::abs(exponent) % 3 != 0 || mantissa < 1) {
         mantissa = static_cast<R>(mantissa * 10);

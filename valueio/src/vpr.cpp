@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fpenv.h"
-#include "spec.h"
-#include "valueio.h"
+#include "platform.h"
+#include "internal.h"
+#include <valueio/valueio.h>
 
 namespace valueio::detail {
 
 namespace {
 
 // The value as a signed conversion shows it: its own number.
-long long signedvalue(const void* v, std::int8_t kind) {
+long long signed_value(const void* v, std::int8_t kind) {
     switch (kind) {
     case vchar: return *static_cast<const signed char*>(v);
     case vshort:
@@ -26,7 +26,7 @@ long long signedvalue(const void* v, std::int8_t kind) {
 }
 
 // The value as an unsigned conversion shows it: the bits of its width.
-unsigned long long unsignedbits(const void* v, std::int8_t kind) {
+unsigned long long unsigned_bits(const void* v, std::int8_t kind) {
     switch (kind) {
     case vchar: return *static_cast<const unsigned char*>(v);
     case vshort:
@@ -40,18 +40,18 @@ unsigned long long unsignedbits(const void* v, std::int8_t kind) {
 // Infinity and nan as glibc writes them, on every platform: the sign is
 // the value's sign bit (so "-nan" too), a plus or a blank as the flags ask
 // for one, upper case under A, E, F and G; the width pads with blanks.
-int nonfinite(char* out, const fields& f, double x) {
+int non_finite(char* out, const fields& f, double x) {
     const char* sign = std::signbit(x)                 ? "-"
-                       : (f.flags & flagbit('+')) != 0 ? "+"
-                       : (f.flags & flagbit(' ')) != 0 ? " "
+                       : (f.flags & flag_bit('+')) != 0 ? "+"
+                       : (f.flags & flag_bit(' ')) != 0 ? " "
                                                        : "";
     bool upper = in(f.letter, "AEFG");
     const char* word = std::isinf(x) ? (upper ? "INF" : "inf") : (upper ? "NAN" : "nan");
     char text[8];
     std::snprintf(text, sizeof text, "%s%s", sign, word);
     int width = f.width < 0 ? 0 : f.width;
-    bool left = (f.flags & flagbit('-')) != 0;
-    return std::snprintf(out, textsize, left ? "%-*s" : "%*s", width, text);
+    bool left = (f.flags & flag_bit('-')) != 0;
+    return std::snprintf(out, text_size, left ? "%-*s" : "%*s", width, text);
 }
 
 // Formats the value alone, under the conversion rebuilt for the type that
@@ -61,26 +61,26 @@ int format(char* out, const fields& f, const void* v) {
         out[0] = '\0';
         return 0;
     }
-    char conv[convsize];
+    char conv[conversion_size];
     render(f, conv);
     switch (f.letter) {
-    case 's': return std::snprintf(out, textsize, conv, static_cast<const char*>(v));
-    case 'c': return std::snprintf(out, textsize, conv, *static_cast<const signed char*>(v));
+    case 's': return std::snprintf(out, text_size, conv, static_cast<const char*>(v));
+    case 'c': return std::snprintf(out, text_size, conv, *static_cast<const signed char*>(v));
     case 'd':
-    case 'i': return std::snprintf(out, textsize, conv, signedvalue(v, f.kind));
+    case 'i': return std::snprintf(out, text_size, conv, signed_value(v, f.kind));
     case 'o':
     case 'u':
     case 'x':
-    case 'X': return std::snprintf(out, textsize, conv, unsignedbits(v, f.kind));
+    case 'X': return format_bits(out, text_size, f, unsigned_bits(v, f.kind));
     default: {
         double x = real(v, f.kind);
-        if (!std::isfinite(x)) return nonfinite(out, f, x);
-        return std::snprintf(out, textsize, conv, x);
+        if (!std::isfinite(x)) return non_finite(out, f, x);
+        return format_real(out, text_size, f, x);
     }
     }
 }
 
-bool hasexponentletter(const char* s, std::size_t n) {
+bool has_exponent_letter(const char* s, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
         if (s[i] == 'e' || s[i] == 'E') return true;
     return false;
@@ -88,9 +88,9 @@ bool hasexponentletter(const char* s, std::size_t n) {
 
 // Any "e" or "E" in the shown text calls for engineering notation: the
 // exponent of the conversion, or one in the text around it ("lf deg").
-bool wantsengineering(const char* num, const fields& f) {
-    return hasexponentletter(f.front, f.frontlen) || hasexponentletter(num, std::strlen(num)) ||
-           hasexponentletter(f.back, f.backlen);
+bool wants_engineering(const char* num, const fields& f) {
+    return has_exponent_letter(f.front, f.front_length) || has_exponent_letter(num, std::strlen(num)) ||
+           has_exponent_letter(f.back, f.back_length);
 }
 
 // Puts ',' between groups of three integer digits of the number, counted
@@ -116,7 +116,7 @@ bool group(char* num, std::size_t size) {
 }
 
 // Appends n characters of literal text, a doubled "%%" as one '%'.
-bool appendliteral(char* out, std::size_t size, const char* from, std::size_t n) {
+bool append_literal(char* out, std::size_t size, const char* from, std::size_t n) {
     std::size_t len = std::strlen(out);
     for (const char* p = from; p < from + n; ++p) {
         if (p[0] == '%' && p + 1 < from + n && p[1] == '%') ++p;
@@ -138,31 +138,34 @@ bool append(char* out, std::size_t size, const char* s) {
 // The text of the value with the literal text of the spec around it; false
 // for a spec or a value that cannot be shown in full.
 bool compose(char* shown, std::size_t size, const void* value, fields f) {
-    if (!f.printable) return false;
-    bool realkind = isreal(f.kind);
-    if (realkind && f.bare && !withdecimals(f, decimals(real(value, f.kind), f.kind, f.letter))) return false;
-    char num[textsize];
+    if (!f.printable()) return false;
+    bool realkind = is_real(f.kind);
+    if (realkind && f.bare) {
+        f.precision = decimals(real(value, f.kind), f.kind, f.letter);
+        if (!rebuilt_fits(f)) return false;
+    }
+    char num[text_size];
     int len = format(num, f, value);
     if (len < 0 || static_cast<std::size_t>(len) >= sizeof num) return false;
     // The shown text is a zero-terminated text: a character of code 0 ends it.
     bool ended = std::strlen(num) < static_cast<std::size_t>(len);
-    if (realkind && wantsengineering(num, f) && !engineer(num, sizeof num, f.kind, value)) return false;
+    if (realkind && wants_engineering(num, f) && !engineer(num, sizeof num, f.kind, value)) return false;
     // Groups of three are decimal groups: a number in base 8 or 16 has none.
     if (f.kind >= vint && !in(f.letter, "oxX") && !group(num, sizeof num)) return false;
     shown[0] = '\0';
-    return appendliteral(shown, size, f.front, f.frontlen) && append(shown, size, num) &&
-           (ended || appendliteral(shown, size, f.back, f.backlen));
+    return append_literal(shown, size, f.front, f.front_length) && append(shown, size, num) &&
+           (ended || append_literal(shown, size, f.back, f.back_length));
 }
 
 }  // namespace
 
 // Reading back trial texts and working out a mantissa raise flags of their
 // own (overflow, underflow): none of them is the caller's business.
-bool text_of(char (&shown)[textsize], const void* value, const fields& f) {
-    fpstate caller;
-    fphold(caller);
+bool text_of(char (&shown)[text_size], const void* value, const fields& f) {
+    fp_state caller;
+    fp_hold(caller);
     bool made = compose(shown, sizeof shown, value, f);
-    fprestore(caller);
+    fp_restore(caller);
     return made;
 }
 
@@ -171,34 +174,26 @@ void put(const char* label, const char* shown, const fields& f) {
     std::printf(f.newline && std::strchr(shown, '\n') == nullptr ? "%s\n" : "%s", shown);
 }
 
-bool show(const char* label, const void* value, const fields& f) {
-    char shown[textsize];
-    if (!text_of(shown, value, f)) {
-        fail(vprerror);
+bool show_value(const char* label, const void* value, unsigned kinds, const char* spec) {
+    fields f = read_spec(spec);
+    if (f.kind < 0) fail(cf_error);
+    char shown[text_size];
+    if ((kinds & kind_bit(f.kind)) == 0 || !text_of(shown, value, f)) {
+        fail(vpr_error);
         return false;
     }
     put(label, shown, f);
     return true;
 }
 
-bool show(const char* label, const void* value, unsigned kinds, const char* spec) {
-    fields f = readspec(spec);
-    if (f.kind < 0) fail(cferror);
-    if ((kinds & kindbit(f.kind)) == 0) {
-        fail(vprerror);
-        return false;
-    }
-    return show(label, value, f);
-}
-
 // A text up to its first zero, as a zero-terminated copy. Of a longer text
-// the first textsize characters tell the same as the whole: what a spec
+// the first text_size characters tell the same as the whole: what a spec
 // shows of them fits, or the whole would not fit either.
-bool show(const char* label, std::string_view text, const char* spec) {
-    char copy[textsize + 1];
-    std::size_t n = text.copy(copy, textsize);
+bool show_text(const char* label, std::string_view text, const char* spec) {
+    char copy[text_size + 1];
+    std::size_t n = text.copy(copy, text_size);
     copy[n] = '\0';
-    return show(label, copy, kindbit(vtext), spec);
+    return show_value(label, copy, kind_bit(vtext), spec);
 }
 
 }  // namespace valueio::detail
@@ -206,7 +201,7 @@ bool show(const char* label, std::string_view text, const char* spec) {
 namespace valueio {
 
 void vpr(const char* label, const void* value, const char* spec) {
-    detail::show(label, value, detail::anykind, spec);
+    detail::show_value(label, value, detail::any_kind, spec);
 }
 
 }  // namespace valueio

@@ -4,7 +4,7 @@
 // converts to the nearest double; 1e-324 is nearer to 0 than to any double.
 #include <cmath>
 
-#include "spec.h"
+#include "internal.h"
 
 namespace valueio::detail {
 
@@ -63,14 +63,14 @@ constexpr double powers[] = {
     1e301,  1e302,  1e303,  1e304,  1e305,  1e306,  1e307,  1e308,
 };
 
-constexpr int lowest = minpower;
-static_assert(sizeof powers / sizeof powers[0] == maxpower - lowest + 1);
+constexpr int lowest = min_power;
+static_assert(sizeof powers / sizeof powers[0] == max_power - lowest + 1);
 
 }  // namespace
 
-double tenpower(int e) {
+double ten_power(int e) {
     if (e < lowest) return 0;
-    if (e > maxpower) return HUGE_VAL;
+    if (e > max_power) return HUGE_VAL;
     return powers[e - lowest];
 }
 

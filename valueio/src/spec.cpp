@@ -1,10 +1,10 @@
 // The kind of a spec, the conversion handed to the platform's printing, and
 // the one way misuse is reported.
-#include "spec.h"
+#include "internal.h"
 
 #include <cstdio>
 
-#include "valueio.h"
+#include <valueio/valueio.h>
 
 namespace valueio::detail {
 
@@ -13,19 +13,19 @@ namespace valueio::detail {
 // no '\'' at all (glibc groups digits by the locale under it, others
 // refuse the conversion). C libraries differ on what they do with them
 // (MinGW-w64 shows " 65,535" for " u"), so they are not handed on.
-static unsigned defined(unsigned flags, char letter) {
-    flags &= ~flagbit('\'');
-    if (in(letter, "ouxX")) flags &= ~(flagbit(' ') | flagbit('+'));
-    if (in(letter, "diucs")) flags &= ~altflag;
+static unsigned defined_flags(unsigned flags, char letter) {
+    flags &= ~flag_bit('\'');
+    if (in(letter, "ouxX")) flags &= ~(flag_bit(' ') | flag_bit('+'));
+    if (in(letter, "diucs")) flags &= ~flag_bit('#');
     return flags;
 }
 
-void render(const fields& f, char (&conv)[convsize]) {
-    unsigned given = defined(f.flags, f.letter);
-    char flags[sizeof flagletters] = "";
+void render(const fields& f, char (&conv)[conversion_size]) {
+    unsigned given = defined_flags(f.flags, f.letter);
+    char flags[sizeof flag_letters] = "";
     std::size_t n = 0;
-    for (unsigned i = 0; flagletters[i] != '\0'; ++i)
-        if ((given & (1u << i)) != 0) flags[n++] = flagletters[i];
+    for (unsigned i = 0; flag_letters[i] != '\0'; ++i)
+        if ((given & (1u << i)) != 0) flags[n++] = flag_letters[i];
     char width[12] = "";
     char precision[12] = "";
     if (f.width >= 0) std::snprintf(width, sizeof width, "%d", f.width);
@@ -44,8 +44,8 @@ void fail(failure what) {
 namespace valueio {
 
 std::int8_t cf(const char* spec) {
-    std::int8_t kind = detail::kindof(spec);
-    if (kind < 0) detail::fail(detail::cferror);
+    std::int8_t kind = detail::kind_of(spec);
+    if (kind < 0) detail::fail(detail::cf_error);
     return kind;
 }
 

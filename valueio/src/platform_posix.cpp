@@ -1,19 +1,33 @@
-// The floating-point state on glibc and the other POSIX C libraries, whose
-// feholdexcept and fesetenv do what C says.
+// The platform on glibc and the other POSIX C libraries, whose printf
+// writes numbers as C says and whose feholdexcept and fesetenv do what C
+// says.
 #include <cfenv>
+#include <cstdio>
 #include <cstring>
 
 #if defined(__x86_64__)
 #include <xmmintrin.h>
 #endif
 
-#include "fpenv.h"
+#include "platform.h"
 
 namespace valueio::detail {
 
-static_assert(sizeof(std::fenv_t) <= sizeof(fpstate::saved), "the platform's state must fit");
+int format_real(char* out, std::size_t size, const fields& f, double x) {
+    char conversion[conversion_size];
+    render(f, conversion);
+    return std::snprintf(out, size, conversion, x);
+}
 
-void fphold(fpstate& caller) {
+int format_bits(char* out, std::size_t size, const fields& f, unsigned long long bits) {
+    char conversion[conversion_size];
+    render(f, conversion);
+    return std::snprintf(out, size, conversion, bits);
+}
+
+static_assert(sizeof(std::fenv_t) <= sizeof(fp_state::saved), "the platform's state must fit");
+
+void fp_hold(fp_state& caller) {
     std::fenv_t env;
     std::feholdexcept(&env);
     std::memcpy(caller.saved, &env, sizeof env);
@@ -38,7 +52,7 @@ static void setflags(const std::fexcept_t& flags, int set) { std::fesetexceptfla
 // The flags to set are raised while every trap is still off and read in
 // the platform's form, then set, not raised, once the caller's traps are
 // back.
-void fprestore(const fpstate& caller, int set) {
+void fp_restore(const fp_state& caller, int set) {
     std::fexcept_t flags{};
     if (set != 0) {
         std::feraiseexcept(set);

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "fpenv.h"
-#include "spec.h"
-#include "valueio.h"
+#include "platform.h"
+#include "internal.h"
+#include <valueio/valueio.h>
 
 namespace valueio::detail {
 
@@ -15,16 +15,16 @@ static constexpr double tolerance = 1e-9;
 
 // From here up a double rounds to infinity as a float (FLT_MAX plus half
 // its last place, where the tie goes to the even infinity).
-static constexpr double floatbeyond = 0x1.ffffffp127;
+static constexpr double float_beyond = 0x1.ffffffp127;
 
 // Reads a trial text back in the width of the value, so that a float stops
 // at the decimals a float carries (0.1f needs 1, not 9). A text of a value
 // near FLT_MAX can read back beyond the float range ("3.403e+38"): it is
 // infinity, as the rounding would give, without a conversion out of range.
-static double readback(const char* text, std::int8_t kind) {
+static double read_back(const char* text, std::int8_t kind) {
     double back = std::strtod(text, nullptr);
     if (kind != vfloat) return back;
-    if (std::fabs(back) >= floatbeyond) return std::copysign(HUGE_VAL, back);
+    if (std::fabs(back) >= float_beyond) return std::copysign(HUGE_VAL, back);
     return static_cast<float>(back);
 }
 
@@ -34,9 +34,9 @@ int decimals(double x, std::int8_t kind, char letter) {
     if (!std::isfinite(x)) return 10;  // no count reproduces inf or nan
     const char trial[] = {'%', '.', '*', letter, '\0'};
     for (int count = 0; count <= 9; ++count) {
-        char text[textsize];
+        char text[text_size];
         std::snprintf(text, sizeof text, trial, count, x);
-        if (std::fabs(x - readback(text, kind)) < tolerance) return count;
+        if (std::fabs(x - read_back(text, kind)) < tolerance) return count;
     }
     return 10;
 }
@@ -46,13 +46,13 @@ int decimals(double x, std::int8_t kind, char letter) {
 namespace valueio {
 
 int ndp(const void* value, const char* spec) {
-    detail::fields f = detail::readspec(spec);
-    if (f.kind < 0) detail::fail(detail::cferror);
-    if (f.realletter == '\0') return 0;  // no real conversion: nothing to try
-    detail::fpstate caller;
-    detail::fphold(caller);
-    int count = detail::decimals(detail::real(value, f.kind), f.kind, f.realletter);
-    detail::fprestore(caller);
+    detail::fields f = detail::read_spec(spec);
+    if (f.kind < 0) detail::fail(detail::cf_error);
+    if (f.real_letter == '\0') return 0;  // no real conversion: nothing to try
+    detail::fp_state caller;
+    detail::fp_hold(caller);
+    int count = detail::decimals(detail::real(value, f.kind), f.kind, f.real_letter);
+    detail::fp_restore(caller);
     return count;
 }
 

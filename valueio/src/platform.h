@@ -1,0 +1,38 @@
+// What the library does its own way on each platform: the caller's
+// floating-point state while the library works with its own, and the
+// printing of a number where a C library's differs from what C says. One
+// file for each platform implements it. C's fenv functions do not work
+// alike everywhere (MinGW-w64's fesetexceptflag writes the flags into the
+// trap mask, its fesetenv leaves the SSE flags raised since), nor do their
+// printf functions.
+#ifndef VALUEIO_PLATFORM_H
+#define VALUEIO_PLATFORM_H
+
+#include <cstddef>
+
+#include "internal.h"
+
+namespace valueio::detail {
+
+// The number under the conversion of f (rendered by render), written as C
+// says into out, of size bytes; the length the text needs, as snprintf
+// gives it.
+int format_real(char* out, std::size_t size, const fields& f, double x);
+int format_bits(char* out, std::size_t size, const fields& f, unsigned long long bits);
+
+// The flags and traps in force at fp_hold, in the platform's own form.
+struct fp_state {
+    alignas(std::max_align_t) unsigned char saved[64];
+};
+
+// Saves the state, clears the flags and turns every trap off.
+void fp_hold(fp_state& caller);
+
+// Puts the saved flags and traps back exactly: whatever the library's own
+// arithmetic raised since is gone. The flags in set (FE_ flags) are set
+// besides, as flags: no trap is taken for them.
+void fp_restore(const fp_state& caller, int set = 0);
+
+}  // namespace valueio::detail
+
+#endif
