@@ -5,10 +5,11 @@
 
 #include <cstdio>
 
+#include <valueio/valueio.h>
+
 #include "fpfault.h"
 #include "leave.h"
 #include "term.h"
-#include <valueio/valueio.h>
 
 #if defined(__clang__)
 #pragma STDC FENV_ACCESS ON

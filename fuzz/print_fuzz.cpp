@@ -7,8 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "findings.h"
 #include <valueio/valueio.h>
+
+#include "findings.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     keepfindings(argc, argv, "print");

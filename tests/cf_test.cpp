@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "console.h"
 #include <valueio/valueio.h>
+
+#include "console.h"
 
 using valueio::cf;
 

@@ -9,8 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform.h"
 #include <valueio/valueio.h>
+
+#include "platform.h"
 
 inline int scratch() {
     int fd = scratchfile();

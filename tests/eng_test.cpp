@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include <valueio/valueio.h>
+
 #include "console.h"
 #include "internal.h"
-#include <valueio/valueio.h>
 
 struct floatcase {
     float value;
@@ -51,7 +52,8 @@ TEST(eng, Doubles) {
 TEST(eng, PowersOfTenAreTheNearestDoublesOnEveryPlatform) {
     const shownas cases[] = {
         {3.33914343745e-23, "le", "33.391434374 E-24"},  // a unit off with glibc's pow(10, 23)
-        {9.999999999999999e-277, "le", "1,000 E-279"},   // log10 rounds up to the power's; the comparison mends it
+        {9.999999999999999e-277, "le",
+         "1,000 E-279"},  // log10 rounds up to the power's; the comparison mends it
         {999999999999999.9, "le", "1,000 E12"},
         {1e21, "le", "1,000 E18"},  // 1e21 times the double nearest 1e-21 falls below 1: the test against 1
         {1e45, "le", "1,000 E42"},

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "console.h"
 #include <valueio/valueio.h>
+
+#include "console.h"
 
 using valueio::ndp;
 

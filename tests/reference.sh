@@ -13,6 +13,7 @@ if [ "${1:-}" = --write ]; then
     write=--write
     shift
 fi
+program="$*"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -113,7 +114,7 @@ check() {
     if [ "$write" = --write ]; then
         replace "$file" "$from" "$to" "$table"
     elif ! between "$file" "$from" "$to" | diff -u - "$table"; then
-        echo "$file: the reference table is not what $* gives; tests/reference.sh --write $*" >&2
+        echo "$file: the reference table is not what $program gives; tests/reference.sh --write $program" >&2
         status=1
     fi
 }

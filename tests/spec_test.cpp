@@ -58,7 +58,8 @@ constexpr bool matches(const readcase& c) {
     if (f.kind != c.kind || f.printable() != c.printable) return false;
     if (!f.printable()) return true;
     return f.letter == c.letter && f.width == c.width && f.precision == c.precision &&
-           std::string_view(f.front, f.front_length) == c.front && std::string_view(f.back, f.back_length) == c.back;
+           std::string_view(f.front, f.front_length) == c.front &&
+           std::string_view(f.back, f.back_length) == c.back;
 }
 
 constexpr bool allmatch() {

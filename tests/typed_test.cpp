@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
 #include <valueio/valueio.h>
+
+#include "console.h"
 
 using valueio::runtime;
 
@@ -118,7 +119,8 @@ TEST(typed, MisuseOfTheVoidFunctionsIsReportedByTheResult) {
     EXPECT_EQ(captured([&] { result = valueio::ask("L", h, runtime("%n d"), 1, "m"); }), "L [\nVIN ERROR\n");
     EXPECT_FALSE(result);
     EXPECT_EQ(h, 3);
-    EXPECT_EQ(captured([&] { result = valueio::ask("L", d, runtime("%lf %lf"), 1, "m"); }), "L [\nVIN ERROR\n");
+    EXPECT_EQ(captured([&] { result = valueio::ask("L", d, runtime("%lf %lf"), 1, "m"); }),
+              "L [\nVIN ERROR\n");
     EXPECT_FALSE(result);
     EXPECT_EQ(std::getchar(), '2') << "an answer was read";
 
@@ -181,8 +183,7 @@ TEST(typed, ATextVariableHoldsFortyBytesAndAZero) {
     std::span<char> nozero(unended);
     for (std::span<char> refused : {small, noend, nozero}) {
         feed("M10\n");
-        EXPECT_EQ(captured([&] { result = valueio::ask("Thread", refused, "s"); }),
-                  "Thread [\nVIN ERROR\n");
+        EXPECT_EQ(captured([&] { result = valueio::ask("Thread", refused, "s"); }), "Thread [\nVIN ERROR\n");
         EXPECT_FALSE(result);
         EXPECT_EQ(std::getchar(), 'M');
     }

@@ -11,8 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "console.h"
 #include <valueio/valueio.h>
+
+#include "console.h"
 
 namespace {
 

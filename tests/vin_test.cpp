@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "console.h"
 #include <valueio/valueio.h>
+
+#include "console.h"
 
 template <class T>
 struct asked {

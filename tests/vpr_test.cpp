@@ -6,8 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "console.h"
 #include <valueio/valueio.h>
+
+#include "console.h"
 
 TEST(vpr, RealsWithFewestDecimalsAndSeparators) {
     const shownas cases[] = {

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "internal.h"
 #include <valueio/valueio.h>
+
+#include "internal.h"
 
 // A float mantissa is worked in float throughout: each step below rounds to
 // float where it stores, and nothing may linger in a wider register.

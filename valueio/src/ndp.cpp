@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform.h"
-#include "internal.h"
 #include <valueio/valueio.h>
+
+#include "internal.h"
+#include "platform.h"
 
 namespace valueio::detail {
 

@@ -25,13 +25,16 @@ int print(char* out, std::size_t size, const fields& f, double x) {
 // Pads a text to the width as C says: blanks behind it under '-', zeros
 // behind its sign under '0', else blanks in front.
 int pad(char* out, std::size_t size, int len, const fields& f) {
-    if (len < 0 || f.width <= len || static_cast<std::size_t>(f.width) >= size) return f.width > len ? f.width : len;
+    if (len < 0 || f.width <= len || static_cast<std::size_t>(f.width) >= size)
+        return f.width > len ? f.width : len;
     auto n = static_cast<std::size_t>(len);
     auto fill = static_cast<std::size_t>(f.width) - n;
     if ((f.flags & flag_bit('-')) != 0) {
         std::memset(out + n, ' ', fill);
     } else {
-        std::size_t at = (f.flags & flag_bit('0')) != 0 && n > 0 && (out[0] == '-' || out[0] == '+' || out[0] == ' ') ? 1 : 0;
+        std::size_t at =
+            (f.flags & flag_bit('0')) != 0 && n > 0 && (out[0] == '-' || out[0] == '+' || out[0] == ' ') ? 1
+                                                                                                         : 0;
         std::memmove(out + at + fill, out + at, n - at);
         std::memset(out + at, (f.flags & flag_bit('0')) != 0 ? '0' : ' ', fill);
     }
@@ -54,7 +57,8 @@ int format_real(char* out, std::size_t size, const fields& f, double x) {
 // asks for the one digit 0: without the precision it writes it.
 int format_bits(char* out, std::size_t size, const fields& f, unsigned long long bits) {
     fields shown = f;
-    if (bits == 0 && f.letter == 'o' && (f.flags & flag_bit('#')) != 0 && f.precision == 0) shown.precision = -1;
+    if (bits == 0 && f.letter == 'o' && (f.flags & flag_bit('#')) != 0 && f.precision == 0)
+        shown.precision = -1;
     char conversion[conversion_size];
     render(shown, conversion);
     return std::snprintf(out, size, conversion, bits);

@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform.h"
-#include "internal.h"
 #include <valueio/valueio.h>
+
+#include "internal.h"
+#include "platform.h"
 
 namespace valueio {
 
@@ -192,7 +193,8 @@ static bool refuse() {
     return false;
 }
 
-bool ask_value(const char* label, void* value, unsigned kinds, const char* spec, double def, const char* unit) {
+bool ask_value(const char* label, void* value, unsigned kinds, const char* spec, double def,
+               const char* unit) {
     std::printf("%s [", label);
     fields f = read_spec(spec);
     if (f.kind < 0) {

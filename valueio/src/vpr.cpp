@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform.h"
-#include "internal.h"
 #include <valueio/valueio.h>
+
+#include "internal.h"
+#include "platform.h"
 
 namespace valueio::detail {
 
@@ -41,10 +42,10 @@ unsigned long long unsigned_bits(const void* v, std::int8_t kind) {
 // the value's sign bit (so "-nan" too), a plus or a blank as the flags ask
 // for one, upper case under A, E, F and G; the width pads with blanks.
 int non_finite(char* out, const fields& f, double x) {
-    const char* sign = std::signbit(x)                 ? "-"
+    const char* sign = std::signbit(x)                  ? "-"
                        : (f.flags & flag_bit('+')) != 0 ? "+"
                        : (f.flags & flag_bit(' ')) != 0 ? " "
-                                                       : "";
+                                                        : "";
     bool upper = in(f.letter, "AEFG");
     const char* word = std::isinf(x) ? (upper ? "INF" : "inf") : (upper ? "NAN" : "nan");
     char text[8];

@@ -223,7 +223,8 @@ namespace detail {
 
 bool show_value(const char* label, const void* value, unsigned kinds, const char* spec);
 bool show_text(const char* label, std::string_view text, const char* spec);
-bool ask_value(const char* label, void* value, unsigned kinds, const char* spec, double def, const char* unit);
+bool ask_value(const char* label, void* value, unsigned kinds, const char* spec, double def,
+               const char* unit);
 bool ask_text(const char* label, std::span<char> text, const char* spec);
 
 template <class T>
@@ -275,9 +276,8 @@ bool show(const char* label, const T& value, std::type_identity_t<checked<T>> sp
 // values (ask("n", i16, "d", 12, "")). True when an answer or the default
 // was stored; false for misuse, with nothing read or stored.
 template <class T>
-    requires(!detail::textual<T>)
-bool ask(const char* label, T& variable, std::type_identity_t<checked<T>> spec, std::type_identity_t<T> def,
-         const char* unit) {
+requires(!detail::textual<T>) bool ask(const char* label, T& variable, std::type_identity_t<checked<T>> spec,
+                                       std::type_identity_t<T> def, const char* unit) {
     static_assert(detail::kinds<T> != 0,
                   "valueio::ask takes char, a text (a char array or a std::span<char> of 40 bytes or more), "
                   "std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, float or double");
@@ -290,7 +290,7 @@ bool ask(const char* label, T& variable, std::type_identity_t<checked<T>> spec, 
 // array or span of static extent does not compile, and one of dynamic
 // extent is misuse. A pointer or a std::string_view does not compile.
 template <class T>
-    requires detail::textual<T>
+requires detail::textual<T>
 bool ask(const char* label, T& text, std::type_identity_t<checked<T>> spec) {
     constexpr bool variable = !std::is_pointer_v<T> && !std::is_same_v<T, std::string_view>;
     static_assert(variable,
