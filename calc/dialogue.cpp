@@ -17,16 +17,16 @@
 
 // The factors are the decimal literals of the method, not values computed
 // from pi: the printed results depend on them to the last decimal.
-static constexpr double pitchfactor = 0.64952;
-static constexpr double tensilefactor = 0.938194;
-static constexpr double quartercircle = 0.78539816339745;
-static constexpr double halfcircle = 1.5707963267949;
-static constexpr double strengthfactor = 2.0;
+static constexpr double pitch_factor = 0.64952;
+static constexpr double tensile_factor = 0.938194;
+static constexpr double quarter_circle = 0.78539816339745;
+static constexpr double half_circle = 1.5707963267949;
+static constexpr double strength_factor = 2.0;
 
 // The run's values.
 static char units;  // 'm' metric, 'i' imperial
-static const char* lenunit;
-static const char* areaunit;
+static const char* length_unit;
+static const char* area_unit;
 static double diameter;
 static double tpi;
 static double pitch;
@@ -40,43 +40,43 @@ static void title() {
     std::printf("TO ENSURE SCREW BREAKS BEFORE THREADS STRIP\n\n");
 }
 
-static void askunits() {
+static void ask_units() {
     units = kin("(m)etric or [i]mperial ? ") == 'm' ? 'm' : 'i';
-    lenunit = units == 'm' ? "mm" : "in";
-    areaunit = units == 'm' ? "mm^2" : "in^2";
+    length_unit = units == 'm' ? "mm" : "in";
+    area_unit = units == 'm' ? "mm^2" : "in^2";
 }
 
 // An answer beyond the double range ends the run as soon as it is read.
-static void askthread() {
-    valueio::vin("Basic diameter of screw", &diameter, "lf", units == 'm' ? 4.0 : 0.25, lenunit);
-    fpcheck(diameter);
+static void ask_thread() {
+    valueio::vin("Basic diameter of screw", &diameter, "lf", units == 'm' ? 4.0 : 0.25, length_unit);
+    fp_check(diameter);
     if (units == 'm') {
         valueio::vin("Pitch of screw", &pitch, "lf", 0.7, "mm");
-        fpcheck(pitch);
+        fp_check(pitch);
     } else {
         valueio::vin("Pitch of screw", &tpi, "lf", 20.0, "tpi");
-        fpcheck(tpi);
-        pitch = fpcheck(1.0 / tpi);
+        fp_check(tpi);
+        pitch = fp_check(1.0 / tpi);
     }
 }
 
 // All four before any line of the report, each checked as it is stored.
 static void compute() {
-    pcd = fpcheck(diameter - pitch * pitchfactor);
-    double d = diameter - pitch * tensilefactor;
-    tensile = fpcheck(d * d * quartercircle);
-    shear = fpcheck(pcd * halfcircle);
-    engage = fpcheck(tensile * strengthfactor / shear);
+    pcd = fp_check(diameter - pitch * pitch_factor);
+    double d = diameter - pitch * tensile_factor;
+    tensile = fp_check(d * d * quarter_circle);
+    shear = fp_check(pcd * half_circle);
+    engage = fp_check(tensile * strength_factor / shear);
 }
 
 static void report() {
     std::printf("\n");
-    std::printf("Pitch circle diameter of thread = %.4lf %s\n", pcd, lenunit);
-    std::printf("Screw thread tensile area = %.4lf %s\n", tensile, areaunit);
-    std::printf("Thread shear area = %.4lf %s\n", shear, areaunit);
+    std::printf("Pitch circle diameter of thread = %.4lf %s\n", pcd, length_unit);
+    std::printf("Screw thread tensile area = %.4lf %s\n", tensile, area_unit);
+    std::printf("Thread shear area = %.4lf %s\n", shear, area_unit);
     std::printf("\n");
-    std::printf("Length of thread engagement = %.4lf %s\n", engage, lenunit);
-    std::printf("  or %.4lf threads\n", fpcheck(engage / pitch));
+    std::printf("Length of thread engagement = %.4lf %s\n", engage, length_unit);
+    std::printf("  or %.4lf threads\n", fp_check(engage / pitch));
 }
 
 static void note() {
@@ -87,11 +87,11 @@ static void note() {
 }
 
 int dialogue() {
-    fpwatch();
+    fp_watch();
     scrinit();
     title();
-    askunits();
-    askthread();
+    ask_units();
+    ask_thread();
     compute();
     report();
     note();

@@ -49,9 +49,9 @@ const fault faults[] = {
 
 }  // namespace
 
-void fpwatch() { std::feclearexcept(FE_ALL_EXCEPT); }
+void fp_watch() { std::feclearexcept(FE_ALL_EXCEPT); }
 
-double fpcheck(double result) {
+double fp_check(double result) {
     // The result is a real double in memory before the flags are read (see
     // the header for why the operation cannot move past the test).
     volatile double stored = result;

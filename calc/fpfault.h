@@ -4,8 +4,8 @@
 // Faults are read from the floating-point exception flags after each stored
 // result. Two things keep every operation ahead of the test of its flags,
 // whatever the optimiser does, inlining across units included:
-// - the result is handed to fpcheck as its argument, so the operation is
-//   done before the call, and fpcheck stores it into a volatile before it
+// - the result is handed to fp_check as its argument, so the operation is
+//   done before the call, and fp_check stores it into a volatile before it
 //   reads the flags: a volatile store is not moved past the calls that read
 //   them, nor folded away;
 // - the flags are read by the C library (fetestexcept), a call into another
@@ -17,10 +17,10 @@
 #define CALC_FPFAULT_H
 
 // Starts watching: no fault so far.
-void fpwatch();
+void fp_watch();
 
 // Every stored result passes through here; a fault since the last check
 // ends the process. Returns the result unchanged.
-double fpcheck(double result);
+double fp_check(double result);
 
 #endif

@@ -55,7 +55,7 @@ void scrinit() {
 enum instant { installed, entering, waiting, leaving, left, released };
 
 #ifdef THREADLEN_PAUSE_AT
-static void pausepoint(instant at) {
+static void pause_point(instant at) {
     static bool passed = false;
     if (at != THREADLEN_PAUSE_AT || passed) return;
     passed = true;
@@ -69,7 +69,7 @@ static void pausepoint(instant at) {
     sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 #else
-static void pausepoint(instant) {}
+static void pause_point(instant) {}
 #endif
 
 // ---- key mode --------------------------------------------------------------
@@ -105,7 +105,7 @@ static bool same(const termios& a, const termios& b) {
 // raw is set before the switch, so that a signal that comes in between
 // restores what is already in force: harmless, whereas the other order
 // could leave the mode on.
-static void keymode() {
+static void key_mode() {
     termios t;
     if (tcgetattr(STDIN_FILENO, &t) != 0) return;
     saved = t;
@@ -114,7 +114,7 @@ static void keymode() {
     t.c_cc[VTIME] = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     raw = 1;
-    pausepoint(entering);
+    pause_point(entering);
     if (tcsetattr(STDIN_FILENO, TCSANOW, &t) != 0) raw = 0;
     // As the driver took it, so that only a change by someone else counts.
     if (tcgetattr(STDIN_FILENO, &keyset) != 0) keyset = t;
@@ -123,10 +123,10 @@ static void keymode() {
 // TCSANOW, not TCSAFLUSH: what was typed behind the key is the first answer.
 // From the background the settings are the shell's to keep: a job-control
 // shell puts its own in place when it takes the terminal back.
-static void linemode() {
+static void line_mode() {
     if (raw == 0) return;
     if (may_set()) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    pausepoint(leaving);
+    pause_point(leaving);
     raw = 0;
 }
 
@@ -173,7 +173,7 @@ static bool ends_by_default(int sig) {
 }
 
 static void on_end(int sig) {
-    linemode();
+    line_mode();
     signal(sig, SIG_DFL);
     raise(sig);  // blocked in here; delivered, by default, on return
 }
@@ -241,7 +241,7 @@ static void take_continue() {
 // its signal is let through; a continue that came in between has already
 // discarded it, and the wait goes on.
 static void suspend() {
-    linemode();
+    line_mode();
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
@@ -263,7 +263,7 @@ static void ask_again(const char* question) {
 // One byte straight from the descriptor: stdio would read ahead, and the
 // rest of the line belongs to the first answer. An unreadable input counts
 // as its end.
-static int readbyte() {
+static int read_byte() {
     unsigned char c;
     ssize_t n;
     do n = read(STDIN_FILENO, &c, 1);
@@ -279,12 +279,12 @@ static int following() {
     int n;
     do n = poll(&p, 1, 50);
     while (n < 0 && errno == EINTR);
-    return n > 0 ? readbyte() : EOF;
+    return n > 0 ? read_byte() : EOF;
 }
 
 // A byte read behind the key that is not part of it begins the first
 // answer: stdio, which reads the answers, has read nothing yet.
-static void giveback(int c) {
+static void give_back(int c) {
     if (c != EOF) std::ungetc(c, stdin);
 }
 
@@ -302,7 +302,7 @@ static void escape() {
             return;
         }
         while (c >= 0x20 && c <= 0x3f) c = following();
-        if (c < 0x40 || c > 0x7e) giveback(c);
+        if (c < 0x40 || c > 0x7e) give_back(c);
     }
 }
 
@@ -313,7 +313,7 @@ static void character(int lead) {
     for (; more > 0; --more) {
         int c = following();
         if (c < 0x80 || c > 0xbf) {
-            giveback(c);
+            give_back(c);
             return;
         }
     }
@@ -321,8 +321,8 @@ static void character(int lead) {
 
 // The whole of what the terminal sent for the key is consumed; its first
 // byte stands for it.
-static int readkey() {
-    int c = readbyte();
+static int read_key() {
+    int c = read_byte();
     if (c == 0x1b) escape();
     if (c >= 0xc2 && c <= 0xf4) character(c);
     return c;
@@ -341,13 +341,13 @@ static bool await_key(int news) {
 }
 
 int keypress(const char* question) {
-    if (!isatty(STDIN_FILENO)) return readbyte();
+    if (!isatty(STDIN_FILENO)) return read_byte();
     sigset_t job = job_signals(), outside;
     sigprocmask(SIG_BLOCK, &job, &outside);
     free_background = lets_background(outside);
     int news = signalfd(-1, &job, SFD_NONBLOCK | SFD_CLOEXEC);
     catch_ending();
-    pausepoint(installed);
+    pause_point(installed);
     bool stopped = false;
     for (;;) {
         stopped = await_foreground() || stopped;
@@ -356,8 +356,8 @@ int keypress(const char* question) {
             stopped = false;
         }
         if (raw != 0 && !intact()) raw = 0;  // the shell's settings now: nothing of ours to restore
-        if (raw == 0) keymode();
-        pausepoint(waiting);
+        if (raw == 0) key_mode();
+        pause_point(waiting);
         if (await_key(news)) break;
         if (sigismember(&job, SIGTSTP) == 1 && pending(SIGTSTP)) {
             suspend();
@@ -365,12 +365,12 @@ int keypress(const char* question) {
         }
         take_continue();
     }
-    int c = readkey();
-    linemode();
-    pausepoint(left);
+    int c = read_key();
+    line_mode();
+    pause_point(left);
     release_ending();
     if (news >= 0) close(news);
-    pausepoint(released);
+    pause_point(released);
     sigprocmask(SIG_SETMASK, &outside, nullptr);  // a stop asked for since acts now, by default
     return c;
 }

@@ -65,7 +65,7 @@ static BOOL WINAPI onctrl(DWORD) {
 
 // One byte straight from the descriptor: stdio would read ahead, and the
 // rest of the line belongs to the first answer.
-static int readbyte() {
+static int read_byte() {
     unsigned char c;
     return _read(_fileno(stdin), &c, 1) == 1 ? c : EOF;
 }
@@ -75,7 +75,7 @@ static int readbyte() {
 // modifier keys alone, and key releases, are no key. A character beyond
 // ASCII is no letter of the question: it stands as itself cut to a byte
 // of 0x80 or more.
-static int keyof(const KEY_EVENT_RECORD& k) {
+static int key_of(const KEY_EVENT_RECORD& k) {
     if (!k.bKeyDown) return EOF;
     switch (k.wVirtualKeyCode) {
     case VK_SHIFT:
@@ -112,12 +112,12 @@ static void low_surrogate() {
     }
 }
 
-static int consolekey() {
+static int console_key() {
     DWORD done = 0;
     INPUT_RECORD event;
     while (ReadConsoleInputW(keyboard, &event, 1, &done) && done == 1) {
         if (event.EventType != KEY_EVENT) continue;
-        int c = keyof(event.Event.KeyEvent);
+        int c = key_of(event.Event.KeyEvent);
         if (c == EOF) continue;
         if (high_surrogate(event.Event.KeyEvent.uChar.UnicodeChar)) low_surrogate();
         return c;
@@ -129,10 +129,10 @@ static int consolekey() {
 // stays where it is.
 int keypress(const char*) {
     keyboard = GetStdHandle(STD_INPUT_HANDLE);
-    if (!GetConsoleMode(keyboard, &saved)) return readbyte();
+    if (!GetConsoleMode(keyboard, &saved)) return read_byte();
     SetConsoleCtrlHandler(onctrl, TRUE);
     SetConsoleMode(keyboard, ENABLE_PROCESSED_INPUT);  // no line input, no echo; Ctrl-C stays
-    int c = consolekey();
+    int c = console_key();
     SetConsoleMode(keyboard, saved);
     SetConsoleCtrlHandler(onctrl, FALSE);
     return c;

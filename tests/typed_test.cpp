@@ -189,3 +189,21 @@ TEST(typed, ATextVariableHoldsFortyBytesAndAZero) {
     }
     EXPECT_STREQ(buffer, "M6");
 }
+
+// The default is of the variable's type: a character is written as one, a
+// float as a float literal would be.
+TEST(typed, TheDefaultIsOfTheVariablesType) {
+    char go = 'n';
+    float ratio = 0;
+    std::int16_t count = 0;
+    feed("\n\n\n");
+    EXPECT_EQ(captured([&] {
+                  valueio::ask("Go", go, "c", 'Y', "");
+                  valueio::ask("Ratio", ratio, "f", 0.1f, "");
+                  valueio::ask("Count", count, "d", 12, "pcs");
+              }),
+              "Go [Y] ? Ratio [0.1] ? Count [12 pcs] ? ");
+    EXPECT_EQ(go, 'Y');
+    EXPECT_EQ(ratio, 0.1f);
+    EXPECT_EQ(count, 12);
+}

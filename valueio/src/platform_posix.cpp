@@ -39,13 +39,13 @@ void fp_hold(fp_state& caller) {
 // trap. glibc's fesetexceptflag sets it in the x87 unit too, which takes
 // an enabled trap for it at the caller's next x87 instruction. fetestexcept
 // reads the two units together. The FE_ flags are the SSE status bits.
-static void setflags(const std::fexcept_t&, int set) {
+static void set_flags(const std::fexcept_t&, int set) {
     _mm_setcsr(_mm_getcsr() | static_cast<unsigned>(set & FE_ALL_EXCEPT));
 }
 
 #else
 
-static void setflags(const std::fexcept_t& flags, int set) { std::fesetexceptflag(&flags, set); }
+static void set_flags(const std::fexcept_t& flags, int set) { std::fesetexceptflag(&flags, set); }
 
 #endif
 
@@ -61,7 +61,7 @@ void fp_restore(const fp_state& caller, int set) {
     std::fenv_t env;
     std::memcpy(&env, caller.saved, sizeof env);
     std::fesetenv(&env);
-    if (set != 0) setflags(flags, set);
+    if (set != 0) set_flags(flags, set);
 }
 
 }  // namespace valueio::detail

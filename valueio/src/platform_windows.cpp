@@ -66,14 +66,14 @@ int format_bits(char* out, std::size_t size, const fields& f, unsigned long long
 
 namespace {
 
-struct windowsstate {
+struct windows_state {
     int flags;
     unsigned int control;
 };
 
-static_assert(sizeof(windowsstate) <= sizeof(fp_state::saved), "the platform's state must fit");
+static_assert(sizeof(windows_state) <= sizeof(fp_state::saved), "the platform's state must fit");
 
-void setcontrol(unsigned int value) {
+void set_control(unsigned int value) {
     unsigned int now = 0;
     _controlfp_s(&now, value, _MCW_EM);
 }
@@ -81,20 +81,20 @@ void setcontrol(unsigned int value) {
 }  // namespace
 
 void fp_hold(fp_state& caller) {
-    windowsstate s{std::fetestexcept(FE_ALL_EXCEPT), 0};
+    windows_state s{std::fetestexcept(FE_ALL_EXCEPT), 0};
     _controlfp_s(&s.control, 0, 0);
     std::memcpy(caller.saved, &s, sizeof s);
-    setcontrol(_MCW_EM);
+    set_control(_MCW_EM);
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 void fp_restore(const fp_state& caller, int set) {
-    windowsstate s;
+    windows_state s;
     std::memcpy(&s, caller.saved, sizeof s);
     s.flags |= set;
     std::feclearexcept(FE_ALL_EXCEPT);
     if (s.flags != 0) std::feraiseexcept(s.flags);
-    setcontrol(s.control);
+    set_control(s.control);
 }
 
 }  // namespace valueio::detail
