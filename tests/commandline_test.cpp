@@ -27,7 +27,7 @@ std::string crlf(const std::string& text) {
 // the same for both spellings, and says what it is for.
 TEST(commandline, HelpAndVersionPrintAndEndWithoutReadingOrTouchingTheScreen) {
     const std::string usage = run("", {}, {"--help"}).out;
-    EXPECT_EQ(usage.rfind("Usage: threadlen ", 0), 0u) << usage;
+    EXPECT_EQ(usage.rfind("Usage: threadlen", 0), 0u) << usage;
     EXPECT_NE(usage.find("--version"), std::string::npos) << usage;
     EXPECT_EQ(usage.back(), '\n');
     struct {
