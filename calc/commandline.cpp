@@ -26,7 +26,9 @@ struct usage_error {
     std::string text;
 };
 
-[[noreturn]] void refuse(const std::string& what, std::string_view text) { throw usage_error{what, std::string(text)}; }
+[[noreturn]] void refuse(const std::string& what, std::string_view text) {
+    throw usage_error{what, std::string(text)};
+}
 
 int report_usage(const usage_error& e) {
     std::fprintf(stderr, "threadlen: %s: '%s'\nTry 'threadlen --help'.\n", e.what.c_str(), e.text.c_str());
@@ -102,18 +104,21 @@ strength read_screw(std::string_view text) {
     if (looks_like_class(text)) {
         s.rule = rule_named(property_classes(), text);
         if (s.rule == nullptr)
-            refuse("no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as " +
-                       std::string(text) + "MPa",
-                   text);
+            refuse(
+                "no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as " +
+                    std::string(text) + "MPa",
+                text);
         s.metric_rule = true;
         return s;
     }
     s.rule = rule_named(sae_grades(), text);
     if (s.rule != nullptr) return s;
     if (!strength_in_mpa(text, s.mpa))
-        refuse("not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, or sae1, sae2, "
-               "sae5, sae8)",
-               text);
+        refuse(
+            "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, or sae1, "
+            "sae2, "
+            "sae5, sae8)",
+            text);
     return s;
 }
 
@@ -134,7 +139,8 @@ bool resolve(const strength& s, const thread& t, double& mpa, std::string& sourc
     }
     bool known = false;
     if (s.metric_rule) {
-        const strength_rule* r = t.metric ? strength_for(property_classes(), s.rule, t.diameter, known) : nullptr;
+        const strength_rule* r =
+            t.metric ? strength_for(property_classes(), s.rule, t.diameter, known) : nullptr;
         if (r == nullptr) {
             why = std::string("property class ") + s.rule +
                   (t.metric ? " holds for diameters up to 16 mm" : " is for metric screws (ISO 898-1)");
@@ -289,7 +295,8 @@ options read_options(int argc, char** argv) {
     if (o.ratio_given && o.screw.given) refuse("the strength ratio is given twice", "--ratio");
     int sources = (o.table ? 1 : 0) + (o.batch ? 1 : 0) + (o.sizes.empty() ? 0 : 1);
     if (sources == 0) refuse("no size to compute", argv[argc - 1]);
-    if (sources > 1) refuse("sizes come from one place: the arguments, standard input (-) or a table", argv[argc - 1]);
+    if (sources > 1)
+        refuse("sizes come from one place: the arguments, standard input (-) or a table", argv[argc - 1]);
     return o;
 }
 
@@ -372,9 +379,7 @@ std::string pitch_text(const thread& t) {
     return t.metric ? shortest(t.pitch) + " mm" : shortest(t.tpi) + " tpi";
 }
 
-std::string series_text(const thread& t) {
-    return t.in == series::none ? "not standard" : series_name(t.in);
-}
+std::string series_text(const thread& t) { return t.in == series::none ? "not standard" : series_name(t.in); }
 
 void text_report(const result& r) {
     const char* u = unit_of(r.t);
@@ -403,7 +408,8 @@ void text_report(const result& r) {
 void text_table(const std::vector<result>& results, const options& o) {
     bool ratio = o.ratio_given || o.screw.given;
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> header = {"Size", "Series", "Diameter", "Pitch", "Tensile area", "Engagement", "Threads"};
+    std::vector<std::string> header = {"Size",         "Series",     "Diameter", "Pitch",
+                                       "Tensile area", "Engagement", "Threads"};
     if (ratio) header.insert(header.begin() + 5, "J");
     if (o.length.given) {
         header.push_back("Length");
@@ -623,8 +629,8 @@ int from_arguments(const options& o) {
 bool comment_or_blank(std::string_view line) {
     std::size_t at = line.find_first_not_of(" \t\r");
     if (at == std::string_view::npos) return true;
-    return line[at] == '#' && (at + 1 == line.size() || line[at + 1] == ' ' || line[at + 1] == '\t' ||
-                               line[at + 1] == '\r');
+    return line[at] == '#' &&
+           (at + 1 == line.size() || line[at + 1] == ' ' || line[at + 1] == '\t' || line[at + 1] == '\r');
 }
 
 bool read_line(std::string& line) {

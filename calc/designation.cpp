@@ -138,7 +138,8 @@ bool unified_diameter(std::string_view s, double& d) {
         fraction = s.substr(apart + 1);
         slash -= apart + 1;
     }
-    if (!whole(fraction.substr(0, slash), num) || !whole(fraction.substr(slash + 1), den) || den == 0) return false;
+    if (!whole(fraction.substr(0, slash), num) || !whole(fraction.substr(slash + 1), den) || den == 0)
+        return false;
     d = integer + static_cast<double>(num) / den;
     return true;
 }
@@ -188,7 +189,8 @@ bool read_unified(std::string_view s, thread& t, std::string& why) {
             return false;
         }
         if (!tpi.empty() && t.tpi != known->tpi) {
-            why = std::string(series_upper(asked)) + " has " + shortest(known->tpi) + " threads per inch for this diameter";
+            why = std::string(series_upper(asked)) + " has " + shortest(known->tpi) +
+                  " threads per inch for this diameter";
             return false;
         }
         t.tpi = known->tpi;

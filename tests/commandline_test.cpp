@@ -1,9 +1,15 @@
-// The command line: help and version are answered as every tool answers
-// them; any other command line is ignored and the dialogue runs.
+// The command line as its users meet it: help and version, sizes by their
+// designation, materials, a given length, batches, errors and output.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <charconv>
+#include <csignal>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "program.h"
 
@@ -14,6 +20,12 @@
 namespace {
 
 const std::string version = "threadlen " THREADLEN_VERSION "\n";
+
+std::string shortest_of(double x) {
+    char text[32];
+    auto [end, err] = std::to_chars(text, text + sizeof text, x);
+    return std::string(text, end);
+}
 
 std::string crlf(const std::string& text) {
     std::string out;
@@ -51,12 +63,224 @@ TEST(commandline, HelpAndVersionPrintAndEndWithoutReadingOrTouchingTheScreen) {
     EXPECT_EQ(full.err, "threadlen: cannot write to standard output: No space left on device\n");
 }
 
-TEST(commandline, AnyOtherCommandLineIsIgnored) {
-    const std::string imperial = piped("i\n\n").out;
-    for (const arguments& args : {arguments{"--helpme"}, arguments{"-v"}, arguments{"--version", "x"},
-                                  arguments{"-h", "--help"}, arguments{""}}) {
-        outcome o = run("i\n\n", {}, args);
-        EXPECT_EQ(o.out, imperial) << args[0];
-        EXPECT_EQ(o.status, 0) << args[0];
+namespace {
+
+// The csv fields of one run, the header's names as keys, one map a row.
+std::vector<std::map<std::string, std::string>> rows(const std::string& csv) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(csv);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::istringstream cellin(line);
+        for (std::string cell; std::getline(cellin, cell, ',');) cells.push_back(cell);
+        if (!line.empty() && line.back() == ',') cells.emplace_back();
+        lines.push_back(cells);
     }
+    std::vector<std::map<std::string, std::string>> out;
+    for (std::size_t r = 1; r < lines.size(); ++r) {
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < lines[0].size() && i < lines[r].size(); ++i)
+            row[lines[0][i]] = lines[r][i];
+        out.push_back(row);
+    }
+    return out;
+}
+
+std::map<std::string, std::string> csv_of(const arguments& args) {
+    arguments all = {"--format", "csv"};
+    all.insert(all.end(), args.begin(), args.end());
+    outcome o = run("", {}, all);
+    EXPECT_EQ(o.status, 0) << o.err;
+    auto r = rows(o.out);
+    return r.empty() ? std::map<std::string, std::string>{} : r[0];
+}
+
+}  // namespace
+
+// Each way of writing a size, read as the size it names.
+TEST(commandline, DesignationsAsEngineersWriteThem) {
+    const struct {
+        arguments args;
+        const char* size;
+        const char* series;
+        const char* pitch;
+    } cases[] = {
+        {{"M10"}, "M10x1.5", "metric-coarse", "1.5"},
+        {{"M10x1.25"}, "M10x1.25", "metric-fine", "1.25"},
+        {{"M10X1.25"}, "M10x1.25", "metric-fine", "1.25"},
+        {{"M10.5x0.8"}, "M10.5x0.8", "none", "0.8"},
+        {{"M5.5x0.5"}, "M5.5x0.5", "metric-fine", "0.5"},
+        {{"1/4-20"}, "1/4-20 UNC", "unc", "0.05"},
+        {{"1/4-28 UNF"}, "1/4-28 UNF", "unf", "0.03571428571428571"},
+        {{"1/4-28", "UNF"}, "1/4-28 UNF", "unf", "0.03571428571428571"},
+        {{"#10-32"}, "#10-32 UNF", "unf", "0.03125"},
+        {{"No.10-32"}, "#10-32 UNF", "unf", "0.03125"},
+        {{"#10"}, "#10-24 UNC", "unc", "0.041666666666666664"},
+        {{"#0-80"}, "#0-80 UNF", "unf", "0.0125"},
+        {{"1-1/2-6"}, "1-1/2-6 UNC", "unc", "0.16666666666666666"},
+        {{"1 1/2-6"}, "1-1/2-6 UNC", "unc", "0.16666666666666666"},
+        {{"0.25-20"}, "1/4-20 UNC", "unc", "0.05"},
+        {{"2-4.5"}, "2-4.5 UNC", "unc", "0.2222222222222222"},
+        {{"1/4"}, "1/4-20 UNC", "unc", "0.05"},
+        {{"1/4 UNF"}, "1/4-28 UNF", "unf", "0.03571428571428571"},
+        {{"1/4 UNEF"}, "1/4-32 UNEF", "unef", "0.03125"},
+        {{"1/4-24 UN"}, "1/4-24 UN", "un", "0.041666666666666664"},
+        {{"1/4-24"}, "1/4-24", "none", "0.041666666666666664"},
+        {{"0.3-20"}, "0.3-20", "none", "0.05"},
+    };
+    for (auto& c : cases) {
+        auto row = csv_of(c.args);
+        EXPECT_EQ(row["size"], c.size) << c.args[0];
+        EXPECT_EQ(row["series"], c.series) << c.args[0];
+        EXPECT_EQ(row["pitch"], c.pitch) << c.args[0];
+    }
+}
+
+// A usage error: two lines on standard error, nothing on standard output,
+// status 2, whatever else the command line holds.
+TEST(commandline, WrongArgumentsAreUsageErrors) {
+    const struct {
+        arguments args;
+        const char* message;
+    } cases[] = {
+        {{"M10y"}, "not a thread designation: 'M10y'"},
+        {{"M10", "bolt"}, "not a thread designation: 'bolt'"},
+        {{""}, "not a thread designation: ''"},
+        {{"1", "1/2-6"}, "a size with a fraction is one argument; write 1-1/2-6: '1 1/2-6'"},
+        {{"1/4-20 UNF"}, "UNF has 28 threads per inch for this diameter: '1/4-20 UNF'"},
+        {{"3/16 UNF"}, "UNF has no thread of this diameter: '3/16 UNF'"},
+        {{"3/16"}, "UNC has no thread of this diameter; give the threads per inch (1/4-28): '3/16'"},
+        {{"1/4 UN"}, "a UN thread needs its threads per inch (1/4-24 UN): '1/4 UN'"},
+        {{"M5.5"}, "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25): 'M5.5'"},
+        {{"M1x2"}, "the pitch is too coarse for the diameter: 'M1x2'"},
+        {{"M10x0"}, "the pitch is not a positive number: 'M10x0'"},
+        {{"M0x1"}, "the diameter is not a positive number: 'M0x1'"},
+        {{"1/4-0"}, "the threads per inch is not a positive number: '1/4-0'"},
+        {{"--foo", "M10"}, "unknown option: '--foo'"},
+        {{"-v"}, "unknown option: '-v'"},
+        {{"M10", "--screw"}, "option needs a value: '--screw'"},
+        {{"M10", "--screw", "13.9", "--hole", "200"},
+         "no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as 13.9MPa: "
+         "'13.9'"},
+        {{"M10", "--screw", "800", "--hole", "-5"},
+         "not a strength (a number with MPa, N/mm2, ksi or psi): '-5'"},
+        {{"M10", "--screw", "800", "--hole", "inf"},
+         "not a strength (a number with MPa, N/mm2, ksi or psi): 'inf'"},
+        {{"M10", "--screw", "800"}, "the strength ratio needs both materials: '--screw'"},
+        {{"M10", "--hole", "800"}, "the strength ratio needs both materials: '--hole'"},
+        {{"M10", "--ratio", "2", "--screw", "8.8", "--hole", "300"},
+         "the strength ratio is given twice: '--ratio'"},
+        {{"M10", "--ratio", "0"}, "not a positive number: '0'"},
+        {{"1/4", "--screw", "8.8", "--hole", "200"},
+         "property class 8.8 is for metric screws (ISO 898-1): '1/4'"},
+        {{"M20", "--screw", "9.8", "--hole", "200"},
+         "property class 9.8 holds for diameters up to 16 mm: 'M20'"},
+        {{"#10", "--screw", "sae5", "--hole", "200"},
+         "grade sae5 (SAE J429) holds for unified screws from 1/4 in to 1-1/2 in: '#10'"},
+        {{"M10", "1/4", "--length", "10"},
+         "sizes of both systems: write the length's unit (mm or in): '--length'"},
+        {{"M10", "--length", "10 ft"},
+         "not a length (a number, with mm or in behind it where it is in the other unit): '10 ft'"},
+        {{"--table", "fine"}, "no such series (metric-coarse, metric-fine, unc, unf, unef): 'fine'"},
+        {{"M10", "--format", "xml"}, "no such format (text, csv, json): 'xml'"},
+        {{"M10", "--table", "unc"},
+         "sizes come from one place: the arguments, standard input (-) or a table: 'unc'"},
+    };
+    for (auto& c : cases) {
+        outcome o = run("", {}, c.args);
+        EXPECT_EQ(o.status, 2) << c.args[0];
+        EXPECT_EQ(o.out, "") << c.args[0];
+        EXPECT_EQ(o.err, "threadlen: " + std::string(c.message) + "\nTry 'threadlen --help'.\n") << c.args[0];
+    }
+}
+
+// Metric sizes computed as the dialogue computes them: the same four
+// decimals for the same diameter and pitch.
+TEST(commandline, MetricResultsAreTheDialogues) {
+    outcome dialogue = piped("m10\n1.25\n");
+    outcome line = run("", {}, {"M10x1.25"});
+    EXPECT_EQ(line.status, 0);
+    for (const char* value : {"9.1881 mm", "61.1986 mm^2", "14.4326 mm^2", "8.4806 mm", "6.7845 threads"}) {
+        EXPECT_NE(dialogue.out.find(value), std::string::npos) << value;
+        EXPECT_NE(line.out.find(value), std::string::npos) << value << line.out;
+    }
+}
+
+// The ratio J of the two strengths multiplies the length where it is above
+// 1, and only there; a class or grade gives its strength for the size.
+TEST(commandline, TheMaterialRule) {
+    auto softer = csv_of({"--screw", "8.8", "--hole", "250", "M10"});
+    EXPECT_EQ(softer["screw_strength_mpa"], "800");
+    EXPECT_EQ(softer["screw_source"], "ISO 898-1 class 8.8");
+    EXPECT_EQ(softer["hole_source"], "given");
+    EXPECT_EQ(softer["ratio"], "3.2");
+    EXPECT_EQ(softer["factor"], "3.2");
+    EXPECT_EQ(std::stod(softer["engagement"]), std::stod(softer["engagement_same_material"]) * 3.2);
+    EXPECT_EQ(csv_of({"--screw", "8.8", "--hole", "1", "M20"})["screw_strength_mpa"], "830");  // above 16 mm
+    auto harder = csv_of({"--screw", "400", "--hole", "800", "M10"});
+    EXPECT_EQ(harder["ratio"], "0.5");
+    EXPECT_EQ(harder["factor"], "1");
+    EXPECT_EQ(harder["engagement"], harder["engagement_same_material"]);
+    auto grade = csv_of({"--screw", "sae2", "--hole", "60ksi", "7/8-9"});
+    EXPECT_EQ(grade["screw_source"], "SAE J429 grade 2");
+    EXPECT_EQ(grade["ratio"], "1");  // 60 ksi above 3/4 in
+    EXPECT_NEAR(std::stod(csv_of({"--screw", "sae2", "--hole", "74000psi", "3/4-10"})["ratio"]), 1, 1e-12);
+    EXPECT_EQ(csv_of({"--ratio", "2", "M10"})["factor"], "2");
+    EXPECT_EQ(csv_of({"--screw", "1000N/mm2", "--hole", "500MPa", "M10"})["ratio"], "2");
+}
+
+// A given length against the one needed, at full precision; what is
+// missing shows rounded up.
+TEST(commandline, AGivenLengthIsChecked) {
+    // M10 needs 8.180471802657404 mm.
+    EXPECT_EQ(csv_of({"--length", "8.18048", "M10"})["enough"], "true");
+    EXPECT_EQ(csv_of({"--length", "8.18047", "M10"})["enough"], "false");
+    outcome text = run("", {}, {"--length", "8.18", "M10"});
+    EXPECT_NE(text.out.find("0.9999 of the length needed: too short by 0.0005 mm"), std::string::npos)
+        << text.out;
+    outcome close = run("", {}, {"--length", "8.18047", "M10"});  // 0.0000018 missing
+    EXPECT_NE(close.out.find("too short by 0.0001 mm"), std::string::npos) << close.out;
+    EXPECT_EQ(csv_of({"--length", "1in", "M10"})["length"], "25.4");
+    EXPECT_EQ(csv_of({"--length", "25.4mm", "1/4-20"})["length"], "1");
+    outcome both = run("", {}, {"--format", "csv", "--length", "10mm", "M10", "1/4-20"});
+    auto r = rows(both.out);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1]["length"], shortest_of(10 / 25.4));
+}
+
+// Sizes one a line; blank and comment lines skipped, a bad line reported
+// with its number, the others answered, and the status 1.
+TEST(commandline, ABatchFromStandardInput) {
+    outcome o = run("M10\n\n# a comment\n#10-32\n  \nbogus\n1/4 UNF\n#\n", {}, {"--format", "csv", "-"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "threadlen: line 6: not a thread designation: 'bogus'\n");
+    auto r = rows(o.out);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0]["size"], "M10x1.5");
+    EXPECT_EQ(r[1]["size"], "#10-32 UNF");
+    EXPECT_EQ(r[2]["size"], "1/4-28 UNF");
+    outcome clean = run("M10\nM12\n", {}, {"-"});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_NE(clean.out.find("M12x1.75"), std::string::npos);
+}
+
+// Output that cannot be written: status 1, or the end by SIGPIPE; the
+// terminal is never touched.
+TEST(commandline, OutputFailuresAndTheTerminal) {
+    outcome full = run("", {ownpipe, open("/dev/full", O_WRONLY)}, {"M10"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "threadlen: cannot write to standard output: No space left on device\n");
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    close(p[0]);
+    outcome broken = run("", {ownpipe, p[1]}, {"--table", "metric-fine"});
+    EXPECT_EQ(broken.signal, SIGPIPE);
+    outcome beside = run("", {.terminal = true}, {"M10"});
+    EXPECT_EQ(beside.status, 0);
+    EXPECT_EQ(beside.screen, "");
+    terminal t = starton({.args = {"M10"}});
+    outcome on = finish(t);
+    EXPECT_EQ(on.status, 0);
+    EXPECT_EQ(on.out.rfind("Size: M10x1.5", 0), 0u) << "the screen was set up: " << on.out;
+    EXPECT_TRUE(same(t.after, t.initial));
 }
