@@ -16,7 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0 count=0
 
-while read -r case status stdout stderr; do
+while read -r case status stdout stderr words; do
     case $case in '' | '#'*) continue ;; esac
     if [ $# -gt 0 ]; then
         wanted=no
@@ -24,8 +24,9 @@ while read -r case status stdout stderr; do
         [ $wanted = yes ] || continue
     fi
     count=$((count + 1))
+    # shellcheck disable=SC2086 # the command line is words
     valgrind -q --error-exitcode=99 --leak-check=full --log-file="$work/log" \
-        "$program" <"$transcripts/$case.in" >"$work/out" 2>/dev/null
+        "$program" $words <"$transcripts/$case.in" >"$work/out" 2>/dev/null
     got=$?
     if [ $got -eq 99 ] || [ -s "$work/log" ]; then
         echo "$case: memcheck errors:"

@@ -3,16 +3,22 @@
 # byte for byte. Portable: CMake itself starts the program, on any platform
 # and under any emulator.
 #
-#   cmake -DPROGRAM=<command> -DCASE=<name> -DSTATUS=<n> -DSTDOUT=<file>
-#         -DSTDERR=<file or -> -DCRLF=<ON|OFF> -DWORK=<dir> -P transcript.cmake
+#   cmake -DPROGRAM=<command> [-DARGS=<arguments>] -DCASE=<name> -DSTATUS=<n>
+#         -DSTDOUT=<file> -DSTDERR=<file or -> -DCRLF=<ON|OFF> -DWORK=<dir>
+#         -P transcript.cmake
 #
 # PROGRAM is the command that runs the program, its words apart by '|' (an
-# emulator in front for a cross build). With CRLF the program's standard
+# emulator in front for a cross build), and ARGS its command line, also
+# apart by '|'. With CRLF the program's standard
 # output ends its lines with CR LF, the platform's text mode, and each line
 # end of the transcript is expected so; nothing else may differ.
 cmake_minimum_required(VERSION 3.25)
 set(dir ${CMAKE_CURRENT_LIST_DIR}/transcripts)
 string(REPLACE "|" ";" command "${PROGRAM}")
+if(ARGS)
+  string(REPLACE "|" ";" arguments "${ARGS}")
+  list(APPEND command ${arguments})
+endif()
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${command} INPUT_FILE ${dir}/${CASE}.in OUTPUT_FILE ${WORK}/stdout ERROR_FILE ${WORK}/stderr
                 RESULT_VARIABLE status)

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""The built-in series against the standards' tables, read back by real
+parsers: every size of the five series (ISO 261, ASME B1.1) from
+`threadlen --table SERIES` as json and as csv, their tensile stress areas
+against ISO 898-1 and ASME B1.1 as published, and every metric size
+against the dialogue's own results.
+
+    tests/series_check.py DATA PROGRAM...
+
+DATA is tests/data/threads.json; PROGRAM... the command that runs the
+program (a cross build's emulator in front).
+"""
+import csv
+import io
+import json
+import subprocess
+import sys
+from decimal import Decimal, ROUND_HALF_EVEN
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+
+
+def run(program, args, stdin=""):
+    done = subprocess.run(program + args, input=stdin.encode(), capture_output=True, check=False)
+    if done.returncode != 0:
+        fail(f"{' '.join(args)}: status {done.returncode}: {done.stderr.decode()}")
+    return done.stdout.decode()
+
+
+def table(program, series):
+    """The table as json and as csv, which must hold the same texts."""
+    rows = json.loads(run(program, ["--table", series, "--format", "json"]))
+    text = run(program, ["--table", series, "--format", "csv"])
+    records = list(csv.DictReader(io.StringIO(text, newline="")))
+    if len(records) != len(rows):
+        fail(f"{series}: {len(rows)} json rows, {len(records)} csv rows")
+    for row, record in zip(rows, records):
+        for key, value in row.items():
+            shown = "" if value is None else str(value).lower() if isinstance(value, bool) else str(value)
+            if isinstance(value, (int, float)) and not isinstance(value, bool):
+                same = float(record[key]) == float(value)
+            else:
+                same = record[key] == shown
+            if not same:
+                fail(f"{series} {row['size']}: {key} is {value!r} in json, {record[key]!r} in csv")
+    return rows
+
+
+def rounded_like(value, published):
+    """The value rounded to the decimals that the published text has."""
+    places = Decimal(published).as_tuple().exponent
+    return Decimal(repr(value)).quantize(Decimal(1).scaleb(places), rounding=ROUND_HALF_EVEN)
+
+
+def last_digit_off(value, published):
+    places = Decimal(published).as_tuple().exponent
+    return abs(rounded_like(value, published) - Decimal(published)) / Decimal(1).scaleb(places)
+
+
+def check_metric(program, data):
+    coarse = table(program, "metric-coarse")
+    fine = table(program, "metric-fine")
+    want_coarse = [(m["d_mm"], m["coarse_pitch_mm"]) for m in data["iso261_metric"] if m["coarse_pitch_mm"]]
+    want_fine = [(m["d_mm"], p) for m in data["iso261_metric"] for p in m["fine_pitches_mm"]]
+    got_coarse = [(r["diameter"], r["pitch"]) for r in coarse]
+    got_fine = [(r["diameter"], r["pitch"]) for r in fine]
+    if got_coarse != want_coarse:
+        fail(f"metric-coarse: {got_coarse} is not ISO 261's {want_coarse}")
+    if got_fine != want_fine:
+        fail(f"metric-fine: {got_fine} is not ISO 261's {want_fine}")
+    rows = {r["size"]: r for r in coarse + fine}
+    # ISO 898-1's coarse areas as published, to their printed precision.
+    for entry in data["iso898_1_stress_area_mm2"]["coarse"]:
+        size = f"M{entry['d_mm']:g}x{entry['P_mm']:g}"
+        row = rows.get(size)
+        if row is None:
+            fail(f"{size}: not in the table")
+        elif rounded_like(row["tensile_area"], entry["As_nom_published_mm2"]) != Decimal(entry["As_nom_published_mm2"]):
+            fail(f"{size}: tensile area {row['tensile_area']}, ISO 898-1 {entry['As_nom_published_mm2']}")
+    # Every area against the formula of ISO 898-1, as the program computes it.
+    for row in coarse + fine:
+        d = row["diameter"] - row["pitch"] * 0.938194
+        if row["tensile_area"] != d * d * 0.78539816339745:
+            fail(f"{row['size']}: tensile area {row['tensile_area']} is not the formula's")
+    return coarse + fine
+
+
+def check_unified(program, data):
+    off_by_one = []
+    for series in ("UNC", "UNF", "UNEF"):
+        rows = table(program, series.lower())
+        want = [(u["size"], u["basic_major_in"], u["tpi"]) for u in data["asme_b1_1_unified"][series]]
+        got = [(r["size"].rsplit(" ", 1)[0].rsplit("-", 1)[0], r["diameter"], r["tpi"]) for r in rows]
+        if got != want:
+            fail(f"{series}: {got} is not ASME B1.1's {want}")
+        for row, entry in zip(rows, data["asme_b1_1_unified"][series]):
+            if row["size"] != f"{entry['size']}-{entry['tpi']:g} {series}":
+                fail(f"{series}: {row['size']} named so")
+            off = last_digit_off(row["tensile_area"], entry["As_published_in2"])
+            if off > 1:
+                fail(f"{row['size']}: tensile area {row['tensile_area']}, ASME B1.1 {entry['As_published_in2']}")
+            elif off == 1:
+                off_by_one.append(row["size"])
+    print("unified sizes whose published area is one off in the last digit:", ", ".join(off_by_one))
+    return off_by_one
+
+
+def check_dialogue(program, metric_rows):
+    """Every metric size as the dialogue prints it, to the last digit."""
+    for row in metric_rows:
+        d, p = row["diameter"], row["pitch"]
+        out = run(program, [], f"m{d:g}\n{p:g}\n").replace("\r\n", "\n")
+        wanted = [
+            f"Pitch circle diameter of thread = {row['pitch_diameter']:.4f} mm",
+            f"Screw thread tensile area = {row['tensile_area']:.4f} mm^2",
+            f"Thread shear area = {row['shear_area']:.4f} mm^2",
+            f"Length of thread engagement = {row['engagement']:.4f} mm",
+            f"  or {row['threads']:.4f} threads",
+        ]
+        for line in wanted:
+            if line not in out.split("\n"):
+                fail(f"{row['size']}: the dialogue does not print {line!r}")
+
+
+def main():
+    data = json.load(open(sys.argv[1], encoding="utf-8"))
+    program = sys.argv[2:]
+    metric_rows = check_metric(program, data)
+    off_by_one = check_unified(program, data)
+    check_dialogue(program, metric_rows)
+    # ASME B1.1's formula misses these published values by one in the last
+    # digit (the tables round the pitch diameter first): these and no others.
+    known = ["#1-64 UNC", "#3-48 UNC", "#4-40 UNC", "#2-64 UNF", "#4-48 UNF", "#5-44 UNF", "#6-40 UNF",
+             "#8-36 UNF", "5/16-24 UNF", "1/2-20 UNF"]
+    if off_by_one != known:
+        fail(f"one off in the last digit: {off_by_one}, expected {known}")
+    for f in failures:
+        print(f)
+    print(f"series: {len(metric_rows)} metric sizes and the unified series checked, {len(failures)} failures")
+    sys.exit(1 if failures else 0)
+
+
+main()
