@@ -56,7 +56,7 @@ static const char usage[] =
     "129, 131 or 132 after an invalid operation, a division by zero or an\n"
     "overflow in the dialogue.\n"
     "\n"
-    "The manual: man threadlen\n";
+    "The manual: man threadlen (MANUAL.txt beside threadlen.exe on Windows)\n";
 
 static const char version[] = "threadlen " THREADLEN_VERSION "\n";
 

@@ -12,7 +12,8 @@ trap 'rm -rf "$work"' EXIT
 zip=build-windows/threadlen-$(cat VERSION)-windows-x86_64.zip
 (cd "$work" && unzip -q "$OLDPWD/$zip")
 root=$work/threadlen-$(cat VERSION)-windows-x86_64
-for file in bin/threadlen.exe lib/libvalueio.a include/valueio/valueio.h LICENSE.txt; do
+for file in bin/threadlen.exe lib/libvalueio.a include/valueio/valueio.h include/valueio/spec.h LICENSE.txt \
+    README.md MANUAL.txt; do
     [ -f "$root/$file" ] || { echo "winpackage: $file is not in $zip" >&2; exit 1; }
 done
 
@@ -24,4 +25,5 @@ fi
 printf 'i\n\n' | env -u WINEPATH WINEDEBUG=-all wine "$root/bin/threadlen.exe" >"$work/out"
 perl -pe 's/\n/\r\n/' tests/transcripts/imperial.out >"$work/expected"
 cmp "$work/out" "$work/expected" || { echo "winpackage: the packaged program's transcript differs" >&2; exit 1; }
-echo "winpackage: $zip holds the program, the library and the licence; the program runs with no DLL beside it"
+grep -q 'COMMAND LINE' "$root/MANUAL.txt" || { echo "winpackage: MANUAL.txt is no manual" >&2; exit 1; }
+echo "winpackage: $zip holds the program, the library, the licence, the README and the manual; the program runs with no DLL beside it"
