@@ -44,6 +44,11 @@ inline double real(const void* v, std::int8_t kind) {
 // flags: the callers hold the caller's.
 int decimals(double x, std::int8_t kind, char letter);
 
+// The same count by its definition: each count printed with the platform's
+// printf and read back with its strtod. decimals gives its result, faster
+// where it can.
+int trial_decimals(double x, std::int8_t kind, char letter);
+
 // ---- engineering notation ----------------------------------------------------
 
 // The largest power of ten a double holds, and the power below every

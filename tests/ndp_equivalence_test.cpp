@@ -1,0 +1,115 @@
+// The decimal count against its definition, the trial loop through this
+// platform's printf and strtod, on seeded families of values chosen where
+// the count is decided close: random bits, short decimals, the tolerance's
+// boundary, exact binary ties, rollovers to the next digit, and every power
+// of two with its neighbours, both signs, under f and F.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <valueio/valueio.h>
+
+#include "internal.h"
+
+namespace {
+
+using valueio::detail::decimals;
+using valueio::detail::trial_decimals;
+
+struct family {
+    const char* name;
+    std::vector<double> values;
+};
+
+std::vector<family> families() {
+    std::mt19937_64 random(2026);
+    std::vector<family> all;
+    auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    auto whole = [&](std::uint64_t hi) {
+        return std::uniform_int_distribution<std::uint64_t>(0, hi)(random);
+    };
+
+    family bits{"random bits, 2^-31 to 2^24", {}};
+    for (int i = 0; i < 60000; ++i)
+        bits.values.push_back(std::ldexp(uniform(0.5, 1), static_cast<int>(whole(55)) - 31));
+    all.push_back(bits);
+
+    family decimal{"short decimals", {}};
+    for (int i = 0; i < 40000; ++i) {
+        int places = static_cast<int>(whole(11));
+        decimal.values.push_back(static_cast<double>(whole(9999999)) / std::pow(10.0, places));
+    }
+    all.push_back(decimal);
+
+    // A decimal of c places, 1e-9 off to either side, and the doubles around.
+    family boundary{"at the tolerance from a decimal", {}};
+    for (int i = 0; i < 4000; ++i) {
+        int places = static_cast<int>(whole(9));
+        double d = static_cast<double>(whole(99999999)) / std::pow(10.0, places);
+        for (double x : {d + 1e-9, d - 1e-9}) {
+            double y = x;
+            for (int k = 0; k < 6; ++k) y = std::nextafter(y, 0.0);
+            for (int k = 0; k < 12; ++k, y = std::nextafter(y, HUGE_VAL)) boundary.values.push_back(y);
+        }
+    }
+    all.push_back(boundary);
+
+    // Dyadic values: their products with a power of ten end in an exact half.
+    family ties{"exact binary ties", {}};
+    for (int t = 1; t <= 40; ++t)
+        for (int i = 0; i < 500; ++i)
+            ties.values.push_back(std::ldexp(static_cast<double>(whole(1u << 20)), -t));
+    all.push_back(ties);
+
+    family rollover{"digit rollovers", {}};
+    for (int j = -9; j <= 7; ++j)
+        for (int c = 0; c <= 10; ++c) {
+            double x = std::pow(10.0, j) - 0.5 * std::pow(10.0, -c);
+            for (int k = 0; k < 8; ++k) x = std::nextafter(x, 0.0);
+            for (int k = 0; k < 16; ++k, x = std::nextafter(x, HUGE_VAL)) rollover.values.push_back(x);
+        }
+    all.push_back(rollover);
+
+    family powers{"powers of two and their neighbours", {}};
+    for (int e = -40; e <= 30; ++e) {
+        double p = std::ldexp(1.0, e), x = p;
+        for (int k = 0; k < 3; ++k) x = std::nextafter(x, 0.0);
+        for (int k = 0; k < 7; ++k, x = std::nextafter(x, HUGE_VAL)) powers.values.push_back(x);
+    }
+    all.push_back(powers);
+    return all;
+}
+
+}  // namespace
+
+TEST(ndp, TheCountIsTheTrialLoopsOnEveryFamily) {
+    long trials = 0;
+    for (const family& f : families()) {
+        long differ = 0;
+        double first = 0;
+        for (double v : f.values)
+            for (double x : {v, -v})
+                for (char letter : {'f', 'F'}) {
+                    ++trials;
+                    if (decimals(x, valueio::vdouble, letter) !=
+                        trial_decimals(x, valueio::vdouble, letter)) {
+                        if (differ++ == 0) first = x;
+                    }
+                }
+        EXPECT_EQ(differ, 0) << f.name << ", first at " << first;
+    }
+    EXPECT_GT(trials, 400000);
+}
+
+// The values that the exact route takes, and the ones that it leaves to the
+// trials, meet without a seam: 2^23, the tolerance, and their neighbours.
+TEST(ndp, TheRoutesMeetWithoutASeam) {
+    for (double edge : {0x1p23, 1e-9})
+        for (double x : {std::nextafter(edge, 0.0), edge, std::nextafter(edge, HUGE_VAL)})
+            EXPECT_EQ(decimals(x, valueio::vdouble, 'f'), trial_decimals(x, valueio::vdouble, 'f')) << x;
+}
