@@ -1,6 +1,7 @@
 // The platform on glibc and the other POSIX C libraries, whose printf
 // writes numbers as C says and whose feholdexcept and fesetenv do what C
-// says.
+// says; on x86-64 the floating-point state is kept in the SSE unit's own
+// register.
 #include <cfenv>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,34 @@ int format_bits(char* out, std::size_t size, const fields& f, unsigned long long
     return std::snprintf(out, size, conversion, bits);
 }
 
+#if defined(__x86_64__)
+
+// On x86-64 the library's arithmetic, and glibc's printing and reading of a
+// double, run in the SSE unit: its control and status register, MXCSR, is
+// the state to keep, a read and a write, where feholdexcept and fesetenv
+// also save and load the x87 environment. The x87 unit is left as the
+// caller has it. The FE_ flags are MXCSR's status bits; its trap masks lie
+// at bits 7 to 12.
+static constexpr unsigned status_bits = 0x3f;
+static constexpr unsigned trap_masks = 0x1f80;
+
+void fp_hold(fp_state& caller) {
+    unsigned csr = _mm_getcsr();
+    std::memcpy(caller.saved, &csr, sizeof csr);
+    _mm_setcsr((csr | trap_masks) & ~status_bits);
+}
+
+// A flag set in MXCSR is only a flag, whatever its trap: none is taken for
+// it. (glibc's fesetexceptflag sets it in the x87 unit too, which takes an
+// enabled trap at the caller's next x87 instruction.)
+void fp_restore(const fp_state& caller, int set) {
+    unsigned csr = 0;
+    std::memcpy(&csr, caller.saved, sizeof csr);
+    _mm_setcsr(csr | (static_cast<unsigned>(set) & FE_ALL_EXCEPT));
+}
+
+#else
+
 static_assert(sizeof(std::fenv_t) <= sizeof(fp_state::saved), "the platform's state must fit");
 
 void fp_hold(fp_state& caller) {
@@ -32,22 +61,6 @@ void fp_hold(fp_state& caller) {
     std::feholdexcept(&env);
     std::memcpy(caller.saved, &env, sizeof env);
 }
-
-#if defined(__x86_64__)
-
-// Set in the SSE unit alone, where a flag is only a flag, whatever its
-// trap. glibc's fesetexceptflag sets it in the x87 unit too, which takes
-// an enabled trap for it at the caller's next x87 instruction. fetestexcept
-// reads the two units together. The FE_ flags are the SSE status bits.
-static void set_flags(const std::fexcept_t&, int set) {
-    _mm_setcsr(_mm_getcsr() | static_cast<unsigned>(set & FE_ALL_EXCEPT));
-}
-
-#else
-
-static void set_flags(const std::fexcept_t& flags, int set) { std::fesetexceptflag(&flags, set); }
-
-#endif
 
 // The flags to set are raised while every trap is still off and read in
 // the platform's form, then set, not raised, once the caller's traps are
@@ -61,7 +74,9 @@ void fp_restore(const fp_state& caller, int set) {
     std::fenv_t env;
     std::memcpy(&env, caller.saved, sizeof env);
     std::fesetenv(&env);
-    if (set != 0) set_flags(flags, set);
+    if (set != 0) std::fesetexceptflag(&flags, set);
 }
+
+#endif
 
 }  // namespace valueio::detail

@@ -161,8 +161,10 @@ bool compose(char* shown, std::size_t size, const void* value, fields f) {
 }  // namespace
 
 // Reading back trial texts and working out a mantissa raise flags of their
-// own (overflow, underflow): none of them is the caller's business.
+// own (overflow, underflow): none of them is the caller's business. The
+// whole number and text kinds do no floating-point arithmetic: no hold.
 bool text_of(char (&shown)[text_size], const void* value, const fields& f) {
+    if (!is_real(f.kind)) return compose(shown, sizeof shown, value, f);
     fp_state caller;
     fp_hold(caller);
     bool made = compose(shown, sizeof shown, value, f);
