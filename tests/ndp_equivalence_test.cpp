@@ -1,8 +1,9 @@
 // The decimal count against its definition, the trial loop through this
 // platform's printf and strtod, on seeded families of values chosen where
 // the count is decided close: random bits, short decimals, the tolerance's
-// boundary, exact binary ties, rollovers to the next digit, and every power
-// of two with its neighbours, both signs, under f and F.
+// boundary under f and under e, exact binary ties, rollovers to the next
+// digit, the whole range, and every power of two with its neighbours, both
+// signs, as doubles and as floats, under every letter.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,12 +36,12 @@ std::vector<family> families() {
     };
 
     family bits{"random bits, 2^-31 to 2^24", {}};
-    for (int i = 0; i < 60000; ++i)
+    for (int i = 0; i < 20000; ++i)
         bits.values.push_back(std::ldexp(uniform(0.5, 1), static_cast<int>(whole(55)) - 31));
     all.push_back(bits);
 
     family decimal{"short decimals", {}};
-    for (int i = 0; i < 40000; ++i) {
+    for (int i = 0; i < 15000; ++i) {
         int places = static_cast<int>(whole(11));
         decimal.values.push_back(static_cast<double>(whole(9999999)) / std::pow(10.0, places));
     }
@@ -48,7 +49,7 @@ std::vector<family> families() {
 
     // A decimal of c places, 1e-9 off to either side, and the doubles around.
     family boundary{"at the tolerance from a decimal", {}};
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         int places = static_cast<int>(whole(9));
         double d = static_cast<double>(whole(99999999)) / std::pow(10.0, places);
         for (double x : {d + 1e-9, d - 1e-9}) {
@@ -75,8 +76,29 @@ std::vector<family> families() {
         }
     all.push_back(rollover);
 
+    family wide{"random bits over the whole range", {}};
+    for (int i = 0; i < 10000; ++i)
+        wide.values.push_back(std::ldexp(uniform(0.5, 1), static_cast<int>(whole(2100)) - 1070));
+    all.push_back(wide);
+
+    // Under e: a decimal of a few significant digits at any exponent, 1e-9
+    // off to either side.
+    family eboundary{"at the tolerance from a decimal of few digits", {}};
+    for (int i = 0; i < 1000; ++i) {
+        int digits = 1 + static_cast<int>(whole(8));
+        int exponent = static_cast<int>(whole(16)) - 9;
+        double d = static_cast<double>(whole(static_cast<std::uint64_t>(std::pow(10.0, digits)))) *
+                   std::pow(10.0, exponent - digits + 1);
+        for (double x : {d + 1e-9, d - 1e-9}) {
+            double y = x;
+            for (int k = 0; k < 4; ++k) y = std::nextafter(y, 0.0);
+            for (int k = 0; k < 8; ++k, y = std::nextafter(y, HUGE_VAL)) eboundary.values.push_back(y);
+        }
+    }
+    all.push_back(eboundary);
+
     family powers{"powers of two and their neighbours", {}};
-    for (int e = -40; e <= 30; ++e) {
+    for (int e = -1074; e <= 1023; ++e) {
         double p = std::ldexp(1.0, e), x = p;
         for (int k = 0; k < 3; ++k) x = std::nextafter(x, 0.0);
         for (int k = 0; k < 7; ++k, x = std::nextafter(x, HUGE_VAL)) powers.values.push_back(x);
@@ -87,29 +109,46 @@ std::vector<family> families() {
 
 }  // namespace
 
+// Every family as doubles and as floats (the float nearest each value),
+// under each letter; upper case every eighth value, its digits being the
+// same.
 TEST(ndp, TheCountIsTheTrialLoopsOnEveryFamily) {
     long trials = 0;
     for (const family& f : families()) {
-        long differ = 0;
-        double first = 0;
-        for (double v : f.values)
-            for (double x : {v, -v})
-                for (char letter : {'f', 'F'}) {
-                    ++trials;
-                    if (decimals(x, valueio::vdouble, letter) !=
-                        trial_decimals(x, valueio::vdouble, letter)) {
-                        if (differ++ == 0) first = x;
+        for (std::int8_t kind : {valueio::vdouble, valueio::vfloat}) {
+            long differ = 0;
+            double first = 0;
+            char at = 0;
+            for (std::size_t i = 0; i < f.values.size(); ++i) {
+                double v = kind == valueio::vfloat ? static_cast<double>(static_cast<float>(f.values[i]))
+                                                   : f.values[i];
+                if (!std::isfinite(v)) continue;
+                const char* letters = i % 8 == 0 ? "fFeEgG" : "feg";
+                for (double x : {v, -v})
+                    for (const char* l = letters; *l != '\0'; ++l) {
+                        ++trials;
+                        if (decimals(x, kind, *l) != trial_decimals(x, kind, *l) && differ++ == 0) {
+                            first = x;
+                            at = *l;
+                        }
                     }
-                }
-        EXPECT_EQ(differ, 0) << f.name << ", first at " << first;
+            }
+            EXPECT_EQ(differ, 0) << f.name << (kind == valueio::vfloat ? ", floats" : ", doubles")
+                                 << ", first at " << first << " under " << at;
+        }
     }
-    EXPECT_GT(trials, 400000);
+    EXPECT_GT(trials, 400000) << trials;
 }
 
-// The values that the exact route takes, and the ones that it leaves to the
-// trials, meet without a seam: 2^23, the tolerance, and their neighbours.
+// The routes meet without a seam: at 2^23, 2^52, the tolerance, 0.9e-8
+// and 1e8, and the doubles around them.
 TEST(ndp, TheRoutesMeetWithoutASeam) {
-    for (double edge : {0x1p23, 1e-9})
+    for (double edge : {0x1p23, 0x1p52, 1e-9, 0.9e-8, 1e8})
         for (double x : {std::nextafter(edge, 0.0), edge, std::nextafter(edge, HUGE_VAL)})
-            EXPECT_EQ(decimals(x, valueio::vdouble, 'f'), trial_decimals(x, valueio::vdouble, 'f')) << x;
+            for (std::int8_t kind : {valueio::vdouble, valueio::vfloat})
+                for (char letter : {'f', 'e', 'g'}) {
+                    double v = kind == valueio::vfloat ? static_cast<double>(static_cast<float>(x)) : x;
+                    EXPECT_EQ(decimals(v, kind, letter), trial_decimals(v, kind, letter))
+                        << v << " " << letter;
+                }
 }

@@ -1,5 +1,7 @@
 // Decimal places: the fewest with which a real prints and reads back.
+#include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -49,46 +51,159 @@ namespace {
 // GCC's and Clang's 128-bit integer, on every platform the library builds for.
 __extension__ typedef unsigned __int128 u128;
 
-// The trials of a double under f from the tolerance up to 2^23, without a
-// text. The trial text of count c is the value times 10^c rounded half to
-// even on its exact binary value, as printf rounds it; for these values
-// that integer is below 2^53, and strtod's reading of the text is the
-// integer divided by 10^c in one correctly rounded division, both being
-// exact doubles. With a = m 2^-s (s from 29 to 83 here), the integer is the
-// 128-bit m 10^c shifted right by s, rounded half to even.
-int fixed_decimals(double a) {
+// A finite positive value as m 2^-s, m below 2^53, exactly.
+struct binary {
+    std::uint64_t m;
+    int s;
+};
+
+binary split(double a) {
     int exponent = 0;
     double fraction = std::frexp(a, &exponent);
-    auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    int s = 53 - exponent;
-    const u128 half = static_cast<u128>(1) << (s - 1);
-    u128 scaled = m;
-    double power = 1;
-    for (int count = 0; count <= 9; ++count) {
-        u128 q = scaled >> s;
-        u128 rest = scaled - (q << s);
-        if (rest > half || (rest == half && (q & 1) != 0)) ++q;
-        double back = static_cast<double>(static_cast<std::uint64_t>(q)) / power;
-        if (std::fabs(a - back) < tolerance) return count;
-        scaled *= 10;
-        power *= 10;
+    return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), 53 - exponent};
+}
+
+// n / 2^s rounded half to even, as printf rounds the exact binary value.
+u128 shifted(u128 n, int s) {
+    u128 q = n >> s;
+    u128 rest = n - (q << s);
+    u128 half = static_cast<u128>(1) << (s - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    return q;
+}
+
+// n / d rounded half to even.
+u128 divided(u128 n, u128 d) {
+    u128 q = n / d;
+    u128 rest = n - q * d;
+    if (2 * rest > d || (2 * rest == d && (q & 1) != 0)) ++q;
+    return q;
+}
+
+u128 ten_to(int n) {
+    u128 p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+double exact_power(int n) {
+    double p = 1;
+    while (n-- > 0) p *= 10;  // exact to 10^22
+    return p;
+}
+
+// strtod's reading of a trial text, read back in the value's width as the
+// trial loop reads it: a float rounds the double once more.
+double width(double back, bool as_float) {
+    return as_float ? static_cast<double>(static_cast<float>(back)) : back;
+}
+
+// The trials under f from the tolerance up to 2^23. The text of count c is
+// the value times 10^c rounded half to even, an integer below 2^53 here;
+// strtod's reading of it is that integer divided by 10^c, one correctly
+// rounded division of two exact doubles. a = m 2^-s with s from 29 to 83.
+int fixed_trials(double a, bool as_float) {
+    binary b = split(a);
+    u128 scaled = b.m;
+    for (int count = 0; count <= 9; ++count, scaled *= 10) {
+        u128 q = shifted(scaled, b.s);
+        double back = static_cast<double>(static_cast<std::uint64_t>(q)) / exact_power(count);
+        if (std::fabs(a - width(back, as_float)) < tolerance) return count;
     }
     return 10;
 }
 
+// The decimal exponent of a, exactly: 10^x <= a < 10^(x+1), for a from
+// 0.9e-8 to below 1e8 (x from -9 to 7). A negative power is no double: a
+// against 10^-j is m 10^j against 2^s.
+int decimal_exponent(double a) {
+    if (a >= 1) {
+        int x = 0;
+        while (x < 7 && a >= exact_power(x + 1)) ++x;
+        return x;
+    }
+    binary b = split(a);
+    int j = 1;
+    while (j < 9 && static_cast<u128>(b.m) * ten_to(j) < static_cast<u128>(1) << b.s) ++j;
+    return -j;
+}
+
+// The trials under e from 0.9e-8 to below 1e8. The text of count c holds
+// c + 1 significant digits: q 10^(x - c), q the value divided by that power
+// rounded half to even (q below 10^10), read back as one correctly rounded
+// multiplication or division of exact doubles (powers to 10^18).
+int exponent_trials(double a, bool as_float) {
+    binary b = split(a);
+    int x = decimal_exponent(a);
+    for (int count = 0; count <= 9; ++count) {
+        int k = x - count;
+        u128 q = k <= 0 ? shifted(static_cast<u128>(b.m) * ten_to(-k), b.s)
+                        : divided(b.m, (static_cast<u128>(1) << b.s) * ten_to(k));
+        auto digits = static_cast<double>(static_cast<std::uint64_t>(q));
+        double back = k >= 0 ? digits * exact_power(k) : digits / exact_power(-k);
+        if (std::fabs(a - width(back, as_float)) < tolerance) return count;
+    }
+    return 10;
+}
+
+// The shortest text that reads back as the same double, its significant
+// digits and its decimal exponent.
+void shortest(double a, int& digits, int& exponent) {
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, a, std::chars_format::scientific);
+    const char* e = std::find(text, result.ptr, 'e');
+    digits = 0;
+    for (const char* p = text; p < e; ++p) digits += *p >= '0' && *p <= '9' ? 1 : 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), result.ptr, exponent);
+}
+
+int clamped(int count) { return count < 0 ? 0 : count > 9 ? 10 : count; }
+
+// Under f. Above 2^23 both neighbours of a double lie further than the
+// tolerance: a trial passes only where it reads back as the value itself,
+// which a rounding to p significant digits does exactly when p is at least
+// the shortest round trip's n; f shows x + 1 + c of them. From 2^52 every
+// double, and from 2^23 every float, is a whole number: 0.
+int fixed_count(double a, bool as_float) {
+    if (a < tolerance) return 0;  // "%.0f" reads back as 0, within it
+    if (a <= 0x1p23) return fixed_trials(a, as_float);
+    if (as_float || a >= 0x1p52) return 0;
+    int digits = 0, x = 0;
+    shortest(a, digits, x);
+    return clamped(digits - 1 - x);
+}
+
+// Under e. Below 0.9e-8 one digit is within half of 10^x and half an ulp of
+// the value, below the tolerance: 0. From 1e8 up only a round trip passes,
+// and e shows c + 1 digits. Floats there go through the trials (the double
+// rounding of their reading back is not the shortest float's).
+int exponent_count(double a, bool as_float, bool& known) {
+    known = true;
+    if (a < 0.9e-8) return 0;
+    if (a < 1e8) return exponent_trials(a, as_float);
+    known = !as_float;
+    int digits = 0, x = 0;
+    if (known) shortest(a, digits, x);
+    return clamped(digits - 1);
+}
+
 }  // namespace
 
-// The trials as exact arithmetic where that is proven to be what printf and
-// strtod give: a double under f in rounding to nearest, below 2^23 (and
-// below the tolerance, where "%.0f" reads back as 0 within it). Elsewhere
-// the trials themselves.
+// The trials as exact arithmetic where that is proven to give what printf
+// and strtod give, in rounding to nearest; elsewhere, and under another
+// rounding mode, the trials themselves. A g text of precision c is the e
+// text of c - 1 (at least 1 significant digit either way), so its count
+// follows from e's.
 int decimals(double x, std::int8_t kind, char letter) {
-    if (kind == vdouble && (letter == 'f' || letter == 'F') && std::fegetround() == FE_TONEAREST) {
-        double a = std::fabs(x);
-        if (a < tolerance) return 0;
-        if (a <= 0x1p23) return fixed_decimals(a);
-    }
-    return trial_decimals(x, kind, letter);
+    if (!std::isfinite(x) || std::fegetround() != FE_TONEAREST) return trial_decimals(x, kind, letter);
+    double a = std::fabs(x);
+    bool as_float = kind == vfloat;
+    if (letter == 'f' || letter == 'F') return fixed_count(a, as_float);
+    bool known = false;
+    int e = exponent_count(a, as_float, known);
+    if (!known) return trial_decimals(x, kind, letter);
+    if (letter == 'e' || letter == 'E') return e;
+    return e == 0 ? 0 : e <= 8 ? e + 1 : 10;
 }
 
 }  // namespace valueio::detail
