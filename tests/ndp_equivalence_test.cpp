@@ -9,10 +9,12 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <valueio/valueio.h>
 
+#include "console.h"
 #include "internal.h"
 
 namespace {
@@ -151,4 +153,43 @@ TEST(ndp, TheRoutesMeetWithoutASeam) {
                     EXPECT_EQ(decimals(v, kind, letter), trial_decimals(v, kind, letter))
                         << v << " " << letter;
                 }
+}
+
+// A plain conversion's text is made by std::to_chars, one with a width by
+// the platform's printf; a width of 1, which no text is shorter than, must
+// give the same bytes, on every family of doubles and floats and at every
+// precision, and for whole numbers in every base.
+TEST(vpr, PlainTextsAreThePlatformsPrintf) {
+    std::mt19937 pick(7);
+    long compared = 0, differ = 0;
+    std::string first;
+    auto compare = [&](auto value, const std::string& plain, const std::string& padded) {
+        ++compared;
+        std::string a = shown(value, plain.c_str()), b = shown(value, padded.c_str());
+        if (a != b && differ++ == 0) first = plain + ": " + a + " against " + b;
+    };
+    for (const family& f : families()) {
+        for (std::size_t i = 0; i < f.values.size(); i += 113) {
+            double x = (pick() & 1) != 0 ? -f.values[i] : f.values[i];
+            if (!std::isfinite(x) || std::fabs(x) > 1e300) continue;
+            for (char letter : {'f', 'e', 'g', 'E', 'G'}) {
+                int p = static_cast<int>(pick() % 11);
+                std::string l(1, letter);
+                compare(x, "%." + std::to_string(p) + "l" + l, "%1." + std::to_string(p) + "l" + l);
+                compare(static_cast<float>(x), "%." + std::to_string(p) + l, "%1." + std::to_string(p) + l);
+            }
+            compare(x, "%lf", "%1lf");
+        }
+    }
+    std::mt19937 bits(11);
+    for (int i = 0; i < 600; ++i) {
+        auto v = static_cast<std::int32_t>(bits());
+        for (const char* letter : {"ld", "li", "lu", "lo d", "lx d", "lX d"})
+            compare(v, std::string("%") + letter, std::string("%1") + letter);
+        auto h = static_cast<std::int16_t>(bits());
+        compare(h, "%d", "%1d");
+        compare(h, "%X d", "%1X d");
+    }
+    EXPECT_EQ(differ, 0) << first;
+    EXPECT_GT(compared, 5000) << compared;
 }

@@ -2,6 +2,7 @@
 // mantissa of one to three integer digits, a blank, "E" and an exponent that
 // is a multiple of three (12.5 E3, 470 E-6).
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -70,8 +71,16 @@ bool rewrite(char* num, std::size_t size, R value, std::int8_t kind) {
     notation<R> n = value == 0 ? notation<R>{0, 0} : normalise(value);
     auto mantissa = static_cast<double>(n.mantissa);
     int count = decimals(mantissa, kind, 'f');
-    int len = std::snprintf(num, size, "%.*f E%d", count, mantissa, static_cast<int>(n.exponent));
-    return len >= 0 && static_cast<std::size_t>(len) < size;
+    // "%.*f E%d", as std::to_chars writes both parts.
+    char* end = num + size - 1;
+    auto r = std::to_chars(num, end, mantissa, std::chars_format::fixed, count);
+    if (r.ec != std::errc() || end - r.ptr < 2) return false;
+    *r.ptr++ = ' ';
+    *r.ptr++ = 'E';
+    r = std::to_chars(r.ptr, end, static_cast<int>(n.exponent));
+    if (r.ec != std::errc()) return false;
+    *r.ptr = '\0';
+    return true;
 }
 
 }  // namespace

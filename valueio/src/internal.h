@@ -18,6 +18,10 @@ namespace valueio::detail {
 // all_digits, "ll", the letter.
 inline constexpr std::size_t conversion_size = 1 + 6 + 3 + 1 + 3 + 2 + 1 + 1;
 
+// The flags of the conversion that C defines for its letter, the only ones
+// handed on.
+unsigned handed_flags(unsigned flags, char letter);
+
 // The conversion alone, as handed to the platform's printing: each flag
 // that C defines for it once, width, precision, and the length modifier of
 // the argument that the printing passes (long long for whole numbers, none

@@ -13,7 +13,7 @@ namespace valueio::detail {
 // no '\'' at all (glibc groups digits by the locale under it, others
 // refuse the conversion). C libraries differ on what they do with them
 // (MinGW-w64 shows " 65,535" for " u"), so they are not handed on.
-static unsigned defined_flags(unsigned flags, char letter) {
+unsigned handed_flags(unsigned flags, char letter) {
     flags &= ~flag_bit('\'');
     if (in(letter, "ouxX")) flags &= ~(flag_bit(' ') | flag_bit('+'));
     if (in(letter, "diucs")) flags &= ~flag_bit('#');
@@ -21,7 +21,7 @@ static unsigned defined_flags(unsigned flags, char letter) {
 }
 
 void render(const fields& f, char (&conv)[conversion_size]) {
-    unsigned given = defined_flags(f.flags, f.letter);
+    unsigned given = handed_flags(f.flags, f.letter);
     char flags[sizeof flag_letters] = "";
     std::size_t n = 0;
     for (unsigned i = 0; flag_letters[i] != '\0'; ++i)

@@ -1,4 +1,5 @@
 // Value printing: format one value, group its digits, show it.
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -55,12 +56,53 @@ int non_finite(char* out, const fields& f, double x) {
     return std::snprintf(out, text_size, left ? "%-*s" : "%*s", width, text);
 }
 
+// The length of a text that to_chars wrote, or one that tells the caller
+// that it did not fit.
+int written_length(char* out, std::to_chars_result r) {
+    if (r.ec != std::errc()) return static_cast<int>(text_size);
+    *r.ptr = '\0';
+    return static_cast<int>(r.ptr - out);
+}
+
+void upper_case(char* s) {
+    for (; *s != '\0'; ++s)
+        if (*s >= 'a' && *s <= 'z') *s = static_cast<char>(*s - 'a' + 'A');
+}
+
+// A conversion with no flag to hand on and no width, whose text
+// std::to_chars writes as C++ defines it, as printf's: reals under e, f and
+// g at their precision (printf's 6 by default), whole numbers without a
+// precision. Anything else goes to the platform's printing.
+int plain(char* out, const fields& f, const void* v) {
+    if (f.width >= 0 || handed_flags(f.flags, f.letter) != 0) return -1;
+    char* end = out + text_size - 1;
+    if (is_real(f.kind) && in(f.letter, "eEfFgG")) {
+        double x = real(v, f.kind);
+        auto form = in(f.letter, "fF")   ? std::chars_format::fixed
+                    : in(f.letter, "eE") ? std::chars_format::scientific
+                                         : std::chars_format::general;
+        int len = written_length(out, std::to_chars(out, end, x, form, f.precision < 0 ? 6 : f.precision));
+        if (in(f.letter, "EG")) upper_case(out);
+        return len;
+    }
+    if (f.precision >= 0 || !in(f.letter, "diuoxX")) return -1;
+    if (in(f.letter, "di")) return written_length(out, std::to_chars(out, end, signed_value(v, f.kind)));
+    int base = f.letter == 'o' ? 8 : in(f.letter, "xX") ? 16 : 10;
+    int len = written_length(out, std::to_chars(out, end, unsigned_bits(v, f.kind), base));
+    if (f.letter == 'X') upper_case(out);
+    return len;
+}
+
 // Formats the value alone, under the conversion rebuilt for the type that
 // is passed; returns the length the formatting needs.
 int format(char* out, const fields& f, const void* v) {
     if (f.letter == '\0') {
         out[0] = '\0';
         return 0;
+    }
+    if (!is_real(f.kind) || std::isfinite(real(v, f.kind))) {
+        int len = plain(out, f, v);
+        if (len >= 0) return len;
     }
     char conv[conversion_size];
     render(f, conv);
@@ -98,20 +140,29 @@ bool wants_engineering(const char* num, const fields& f) {
 // from the end of those digits (a '.', a blank, the end of the text). The
 // walk goes on towards the start past a sign or padding, but puts no
 // separator behind anything but a digit. The tail moves up in place.
+// All the points are found first, in the text as formatted, and the text
+// moves up once, from its end.
 bool group(char* num, std::size_t size) {
     const char* first = num;
     while (*first != '\0' && !digit(*first)) ++first;
     if (*first == '\0') return true;  // no digit: nothing to group
     const char* end = first;
     while (digit(*end)) ++end;
+    std::size_t points[text_size / 3];
+    std::size_t count = 0;
+    for (std::ptrdiff_t pos = (end - num) - 3; pos >= 1; pos -= 3)
+        if (digit(num[pos - 1])) points[count++] = static_cast<std::size_t>(pos);
+    if (count == 0) return true;
     std::size_t len = std::strlen(num);
-    for (std::ptrdiff_t pos = (end - num) - 3; pos >= 1; pos -= 3) {
-        auto at = static_cast<std::size_t>(pos);
-        if (!digit(num[at - 1])) continue;
-        if (len + 1 >= size) return false;
-        std::memmove(num + at + 1, num + at, len - at + 1);
-        num[at] = ',';
-        ++len;
+    if (len + count >= size) return false;
+    // points run from the end towards the start: each segment behind a
+    // point moves up by the points at or before it.
+    std::size_t tail = len + 1;  // the zero moves too
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t at = points[i];
+        std::memmove(num + at + count - i, num + at, tail - at);
+        num[at + count - i - 1] = ',';
+        tail = at;
     }
     return true;
 }
@@ -141,11 +192,22 @@ bool append(char* out, std::size_t size, const char* s) {
 bool compose(char* shown, std::size_t size, const void* value, fields f) {
     if (!f.printable()) return false;
     bool realkind = is_real(f.kind);
+    char num[text_size];
+    // A finite bare e or E text is replaced by its engineering notation
+    // whole: it is not made. Its decimals matter only where ten would not
+    // fit the rebuilt format.
+    if (realkind && f.bare && in(f.letter, "eE") && std::isfinite(real(value, f.kind))) {
+        f.precision = 10;
+        if (!rebuilt_fits(f)) f.precision = decimals(real(value, f.kind), f.kind, f.letter);
+        if (!rebuilt_fits(f) || !engineer(num, sizeof num, f.kind, value)) return false;
+        shown[0] = '\0';
+        return group(num, sizeof num) && append(shown, size, num) &&
+               append_literal(shown, size, f.back, f.back_length);
+    }
     if (realkind && f.bare) {
         f.precision = decimals(real(value, f.kind), f.kind, f.letter);
         if (!rebuilt_fits(f)) return false;
     }
-    char num[text_size];
     int len = format(num, f, value);
     if (len < 0 || static_cast<std::size_t>(len) >= sizeof num) return false;
     // The shown text is a zero-terminated text: a character of code 0 ends it.
@@ -173,8 +235,12 @@ bool text_of(char (&shown)[text_size], const void* value, const fields& f) {
 }
 
 void put(const char* label, const char* shown, const fields& f) {
-    if (label[0] != '\0') std::printf("%s = ", label);
-    std::printf(f.newline && std::strchr(shown, '\n') == nullptr ? "%s\n" : "%s", shown);
+    if (label[0] != '\0') {
+        std::fputs(label, stdout);
+        std::fputs(" = ", stdout);
+    }
+    std::fputs(shown, stdout);
+    if (f.newline && std::strchr(shown, '\n') == nullptr) std::fputc('\n', stdout);
 }
 
 bool show_value(const char* label, const void* value, unsigned kinds, const char* spec) {
