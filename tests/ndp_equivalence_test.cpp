@@ -155,10 +155,11 @@ TEST(ndp, TheRoutesMeetWithoutASeam) {
                 }
 }
 
-// A plain conversion's text is made by std::to_chars, one with a width by
-// the platform's printf; a width of 1, which no text is shorter than, must
-// give the same bytes, on every family of doubles and floats and at every
-// precision, and for whole numbers in every base.
+// A plain conversion's text is made by std::to_chars, a bare real's under f
+// from its digits, one with a width by the platform's printf; a width of 1,
+// which no text is shorter than, must give the same bytes, on every family
+// of doubles and floats and at every precision, and for whole numbers in
+// every base.
 TEST(vpr, PlainTextsAreThePlatformsPrintf) {
     std::mt19937 pick(7);
     long compared = 0, differ = 0;
@@ -179,6 +180,10 @@ TEST(vpr, PlainTextsAreThePlatformsPrintf) {
                 compare(static_cast<float>(x), "%." + std::to_string(p) + l, "%1." + std::to_string(p) + l);
             }
             compare(x, "%lf", "%1lf");
+            // A bare real: its text at its own count, as printf writes it.
+            compare(x, "lf", "%1." + std::to_string(valueio::ndp(&x, "lf")) + "lf");
+            auto xf = static_cast<float>(x);
+            compare(xf, "f", "%1." + std::to_string(valueio::ndp(&xf, "f")) + "f");
         }
     }
     std::mt19937 bits(11);

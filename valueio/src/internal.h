@@ -48,6 +48,11 @@ inline double real(const void* v, std::int8_t kind) {
 // flags: the callers hold the caller's.
 int decimals(double x, std::int8_t kind, char letter);
 
+// For a bare real under f from 1e-9 to 2^23 in rounding to nearest: the
+// count, and the digits of its text, the value's magnitude times 10^count
+// rounded half to even; -1 for any other value.
+int fixed_digits(double x, std::int8_t kind, std::uint64_t& digits);
+
 // The same count by its definition: each count printed with the platform's
 // printf and read back with its strtod. decimals gives its result, faster
 // where it can.

@@ -102,14 +102,45 @@ double width(double back, bool as_float) {
 // the value times 10^c rounded half to even, an integer below 2^53 here;
 // strtod's reading of it is that integer divided by 10^c, one correctly
 // rounded division of two exact doubles. a = m 2^-s with s from 29 to 83.
-int fixed_trials(double a, bool as_float) {
+//
+// A filter spares most trials. A trial can pass only where the decimal it
+// prints lies within the tolerance and the half ulp of its reading back of
+// the value: for a double below 2^24 within 1e-9 + 2^-30 < 19.4e-10; for a
+// float, its own half ulp besides. With Q the value in units of 1e-10,
+// rounded down, that decimal is a multiple of 10^(10 - c) in those units,
+// so Q lies within that bound, plus the 1 of the rounding down, of one:
+// Q mod 10^(10 - c) is near 0 or near the modulus. The bound is taken
+// wider than that, which costs nothing but a trial.
+int fixed_trials(double a, bool as_float, std::uint64_t* digits = nullptr) {
     binary b = split(a);
+    auto units = static_cast<std::uint64_t>((static_cast<u128>(b.m) * ten_to(10)) >> b.s);
+    std::uint64_t bound = 24;
+    if (as_float) {
+        int exponent = 0;
+        std::frexp(a, &exponent);
+        bound += static_cast<std::uint64_t>(std::ldexp(1e10, exponent - 25)) + 1;  // the float's half ulp
+    }
+    // low[j]: units mod 10^j.
+    std::uint64_t low[11] = {0};
+    std::uint64_t rest = units, power = 1;
+    for (int j = 1; j <= 10; ++j) {
+        low[j] = low[j - 1] + (rest % 10) * power;
+        rest /= 10;
+        power *= 10;
+    }
     u128 scaled = b.m;
     for (int count = 0; count <= 9; ++count, scaled *= 10) {
+        std::uint64_t modulus = static_cast<std::uint64_t>(exact_power(10 - count));
+        std::uint64_t r = low[10 - count];
+        if (r > bound && modulus - r > bound) continue;
         u128 q = shifted(scaled, b.s);
         double back = static_cast<double>(static_cast<std::uint64_t>(q)) / exact_power(count);
-        if (std::fabs(a - width(back, as_float)) < tolerance) return count;
+        if (std::fabs(a - width(back, as_float)) < tolerance) {
+            if (digits != nullptr) *digits = static_cast<std::uint64_t>(q);
+            return count;
+        }
     }
+    if (digits != nullptr) *digits = static_cast<std::uint64_t>(shifted(scaled, b.s));  // at 10: below 2^64
     return 10;
 }
 
@@ -188,6 +219,12 @@ int exponent_count(double a, bool as_float, bool& known) {
 }
 
 }  // namespace
+
+int fixed_digits(double x, std::int8_t kind, std::uint64_t& digits) {
+    double a = std::fabs(x);
+    if (!(a >= tolerance && a <= 0x1p23) || std::fegetround() != FE_TONEAREST) return -1;
+    return fixed_trials(a, kind == vfloat, &digits);
+}
 
 // The trials as exact arithmetic where that is proven to give what printf
 // and strtod give, in rounding to nearest; elsewhere, and under another

@@ -93,6 +93,22 @@ int plain(char* out, const fields& f, const void* v) {
     return len;
 }
 
+// "%.<count>f" of a value whose digits are known: the sign, the digits
+// with count of them behind a point, zeros in front where they are fewer.
+int decimal_text(char* out, bool negative, std::uint64_t digits, int count) {
+    char reversed[24];
+    int n = 0;
+    for (; digits != 0 || n <= count; digits /= 10) reversed[n++] = static_cast<char>('0' + digits % 10);
+    char* p = out;
+    if (negative) *p++ = '-';
+    for (int i = n - 1; i >= 0; --i) {
+        *p++ = reversed[i];
+        if (i == count && count > 0) *p++ = '.';
+    }
+    *p = '\0';
+    return static_cast<int>(p - out);
+}
+
 // Formats the value alone, under the conversion rebuilt for the type that
 // is passed; returns the length the formatting needs.
 int format(char* out, const fields& f, const void* v) {
@@ -204,11 +220,19 @@ bool compose(char* shown, std::size_t size, const void* value, fields f) {
         return group(num, sizeof num) && append(shown, size, num) &&
                append_literal(shown, size, f.back, f.back_length);
     }
-    if (realkind && f.bare) {
+    int len = -1;
+    if (realkind && f.bare && in(f.letter, "fF")) {
+        std::uint64_t digits = 0;
+        double x = real(value, f.kind);
+        f.precision = fixed_digits(x, f.kind, digits);
+        if (f.precision >= 0) len = decimal_text(num, std::signbit(x), digits, f.precision);
+    }
+    if (realkind && f.bare && len < 0) {
         f.precision = decimals(real(value, f.kind), f.kind, f.letter);
         if (!rebuilt_fits(f)) return false;
     }
-    int len = format(num, f, value);
+    if (!rebuilt_fits(f) && realkind && f.bare) return false;
+    if (len < 0) len = format(num, f, value);
     if (len < 0 || static_cast<std::size_t>(len) >= sizeof num) return false;
     // The shown text is a zero-terminated text: a character of code 0 ends it.
     bool ended = std::strlen(num) < static_cast<std::size_t>(len);
