@@ -70,10 +70,18 @@ bool rewrite(char* num, std::size_t size, R value, std::int8_t kind) {
     if (!std::isfinite(value)) return true;
     notation<R> n = value == 0 ? notation<R>{0, 0} : normalise(value);
     auto mantissa = static_cast<double>(n.mantissa);
-    int count = decimals(mantissa, kind, 'f');
-    // "%.*f E%d", as std::to_chars writes both parts.
+    // "%.*f E%d": the mantissa's text from the digits its count computed
+    // (a mantissa of 1 to 1000), or std::to_chars for 0; the exponent's by
+    // std::to_chars.
     char* end = num + size - 1;
-    auto r = std::to_chars(num, end, mantissa, std::chars_format::fixed, count);
+    std::uint64_t digits = 0;
+    int count = fixed_digits(mantissa, kind, digits);
+    std::to_chars_result r{num, std::errc()};
+    if (count >= 0 && size > 24) {
+        r.ptr = num + decimal_text(num, std::signbit(mantissa), digits, count);
+    } else {
+        r = std::to_chars(num, end, mantissa, std::chars_format::fixed, decimals(mantissa, kind, 'f'));
+    }
     if (r.ec != std::errc() || end - r.ptr < 2) return false;
     *r.ptr++ = ' ';
     *r.ptr++ = 'E';

@@ -53,6 +53,10 @@ int decimals(double x, std::int8_t kind, char letter);
 // rounded half to even; -1 for any other value.
 int fixed_digits(double x, std::int8_t kind, std::uint64_t& digits);
 
+// "%.<count>f" of a value whose fixed_digits are known, into out (24
+// bytes suffice); its length.
+int decimal_text(char* out, bool negative, std::uint64_t digits, int count);
+
 // The same count by its definition: each count printed with the platform's
 // printf and read back with its strtod. decimals gives its result, faster
 // where it can.

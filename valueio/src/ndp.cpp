@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,10 +58,12 @@ struct binary {
     int s;
 };
 
+// From the bits of a normal double: 1.f 2^(e - 1023) = (2^52 + f) 2^(e - 1075).
 binary split(double a) {
-    int exponent = 0;
-    double fraction = std::frexp(a, &exponent);
-    return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), 53 - exponent};
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    auto biased = static_cast<int>(bits >> 52);
+    return {(bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52), 1075 - biased};
 }
 
 // n / 2^s rounded half to even, as printf rounds the exact binary value.
@@ -115,11 +118,7 @@ int fixed_trials(double a, bool as_float, std::uint64_t* digits = nullptr) {
     binary b = split(a);
     auto units = static_cast<std::uint64_t>((static_cast<u128>(b.m) * ten_to(10)) >> b.s);
     std::uint64_t bound = 24;
-    if (as_float) {
-        int exponent = 0;
-        std::frexp(a, &exponent);
-        bound += static_cast<std::uint64_t>(std::ldexp(1e10, exponent - 25)) + 1;  // the float's half ulp
-    }
+    if (as_float) bound += static_cast<std::uint64_t>(std::ldexp(1e10, 28 - b.s)) + 1;  // the float's half ulp
     // low[j]: units mod 10^j.
     std::uint64_t low[11] = {0};
     std::uint64_t rest = units, power = 1;

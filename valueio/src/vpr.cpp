@@ -12,6 +12,22 @@
 
 namespace valueio::detail {
 
+// "%.<count>f" of a value whose digits are known: the sign, the digits
+// with count of them behind a point, zeros in front where they are fewer.
+int decimal_text(char* out, bool negative, std::uint64_t digits, int count) {
+    char reversed[24];
+    int n = 0;
+    for (; digits != 0 || n <= count; digits /= 10) reversed[n++] = static_cast<char>('0' + digits % 10);
+    char* p = out;
+    if (negative) *p++ = '-';
+    for (int i = n - 1; i >= 0; --i) {
+        *p++ = reversed[i];
+        if (i == count && count > 0) *p++ = '.';
+    }
+    *p = '\0';
+    return static_cast<int>(p - out);
+}
+
 namespace {
 
 // The value as a signed conversion shows it: its own number.
@@ -91,22 +107,6 @@ int plain(char* out, const fields& f, const void* v) {
     int len = written_length(out, std::to_chars(out, end, unsigned_bits(v, f.kind), base));
     if (f.letter == 'X') upper_case(out);
     return len;
-}
-
-// "%.<count>f" of a value whose digits are known: the sign, the digits
-// with count of them behind a point, zeros in front where they are fewer.
-int decimal_text(char* out, bool negative, std::uint64_t digits, int count) {
-    char reversed[24];
-    int n = 0;
-    for (; digits != 0 || n <= count; digits /= 10) reversed[n++] = static_cast<char>('0' + digits % 10);
-    char* p = out;
-    if (negative) *p++ = '-';
-    for (int i = n - 1; i >= 0; --i) {
-        *p++ = reversed[i];
-        if (i == count && count > 0) *p++ = '.';
-    }
-    *p = '\0';
-    return static_cast<int>(p - out);
 }
 
 // Formats the value alone, under the conversion rebuilt for the type that
