@@ -29,11 +29,14 @@ double scaled(double magnitude, int exponent) {
 }
 
 // The exponent e with ten to the e <= magnitude < ten to the e + 1, both
-// powers as doubles. The logarithm is only the first guess: C libraries
-// differ in it within an ulp or two of a power of ten (log10(1e21) can be
-// 20.999999999999996).
+// powers as doubles, found by comparing with them. The first guess is the
+// binary exponent times log10(2) (78913 / 2^18, a shade below it), within
+// one of e; the comparisons settle it. No logarithm is taken: C libraries
+// differ in it within an ulp or two of a power of ten.
 int exponent_of(double magnitude) {
-    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    int binary = 0;
+    std::frexp(magnitude, &binary);
+    int e = ((binary - 1) * 78913) >> 18;  // floor, also below 0 (arithmetic shift)
     e = e < min_power ? min_power : e > max_power ? max_power : e;
     while (e > min_power && ten_power(e) > magnitude) --e;
     while (e < max_power && ten_power(e + 1) <= magnitude) ++e;
