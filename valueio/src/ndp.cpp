@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <valueio/valueio.h>
 
@@ -118,7 +118,8 @@ int fixed_trials(double a, bool as_float, std::uint64_t* digits = nullptr) {
     binary b = split(a);
     auto units = static_cast<std::uint64_t>((static_cast<u128>(b.m) * ten_to(10)) >> b.s);
     std::uint64_t bound = 24;
-    if (as_float) bound += static_cast<std::uint64_t>(std::ldexp(1e10, 28 - b.s)) + 1;  // the float's half ulp
+    if (as_float)
+        bound += static_cast<std::uint64_t>(std::ldexp(1e10, 28 - b.s)) + 1;  // the float's half ulp
     // low[j]: units mod 10^j.
     std::uint64_t low[11] = {0};
     std::uint64_t rest = units, power = 1;
