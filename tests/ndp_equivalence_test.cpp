@@ -6,6 +6,7 @@
 // signs, as doubles and as floats, under every letter.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -197,4 +198,25 @@ TEST(vpr, PlainTextsAreThePlatformsPrintf) {
     }
     EXPECT_EQ(differ, 0) << first;
     EXPECT_GT(compared, 5000) << compared;
+}
+
+// Under another rounding mode, which printf follows and std::to_chars does
+// not, the count and the texts are the platform's, as they were.
+TEST(vpr, AnotherRoundingModeKeepsThePlatformsTexts) {
+    if (std::fesetround(FE_UPWARD) != 0) GTEST_SKIP() << "no upward rounding here";
+    struct {
+        double x;
+        const char* spec;
+    } cases[] = {{2.675, "%.2lf"}, {1.0 / 3, "lf"}, {12500.1, "le"}, {-0.125, "%.2le"}, {2.5, "%.0lf"}};
+    std::string plain[5], padded[5];
+    for (int i = 0; i < 5; ++i) {
+        plain[i] = shown(cases[i].x, cases[i].spec);
+        padded[i] = cases[i].spec[0] == '%'
+                        ? shown(cases[i].x, (std::string("%1") + (cases[i].spec + 1)).c_str())
+                        : plain[i];
+        EXPECT_EQ(decimals(cases[i].x, valueio::vdouble, 'f'),
+                  trial_decimals(cases[i].x, valueio::vdouble, 'f'));
+    }
+    std::fesetround(FE_TONEAREST);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(plain[i], padded[i]) << cases[i].spec;
 }

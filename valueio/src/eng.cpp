@@ -73,19 +73,20 @@ bool rewrite(char* num, std::size_t size, R value, std::int8_t kind) {
     if (!std::isfinite(value)) return true;
     notation<R> n = value == 0 ? notation<R>{0, 0} : normalise(value);
     auto mantissa = static_cast<double>(n.mantissa);
-    // "%.*f E%d": the mantissa's text from the digits its count computed
-    // (a mantissa of 1 to 1000), or std::to_chars for 0; the exponent's by
-    // std::to_chars.
+    // "%.*f E%d": the mantissa's text from the digits its count computed (a
+    // mantissa of 1 to 1000 in rounding to nearest), the exponent's by
+    // std::to_chars; a zero mantissa, or another rounding mode, as printf
+    // writes it.
     char* end = num + size - 1;
     std::uint64_t digits = 0;
     int count = fixed_digits(mantissa, kind, digits);
-    std::to_chars_result r{num, std::errc()};
-    if (count >= 0 && size > 24) {
-        r.ptr = num + decimal_text(num, std::signbit(mantissa), digits, count);
-    } else {
-        r = std::to_chars(num, end, mantissa, std::chars_format::fixed, decimals(mantissa, kind, 'f'));
+    if (count < 0 || size <= 24) {
+        int len = std::snprintf(num, size, "%.*f E%d", decimals(mantissa, kind, 'f'), mantissa,
+                                static_cast<int>(n.exponent));
+        return len >= 0 && static_cast<std::size_t>(len) < size;
     }
-    if (r.ec != std::errc() || end - r.ptr < 2) return false;
+    std::to_chars_result r{num + decimal_text(num, std::signbit(mantissa), digits, count), std::errc()};
+    if (end - r.ptr < 2) return false;
     *r.ptr++ = ' ';
     *r.ptr++ = 'E';
     r = std::to_chars(r.ptr, end, static_cast<int>(n.exponent));

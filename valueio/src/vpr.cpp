@@ -1,4 +1,5 @@
 // Value printing: format one value, group its digits, show it.
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -91,6 +92,8 @@ void upper_case(char* s) {
 // precision. Anything else goes to the platform's printing.
 int plain(char* out, const fields& f, const void* v) {
     if (f.width >= 0 || handed_flags(f.flags, f.letter) != 0) return -1;
+    // std::to_chars rounds to nearest whatever the rounding mode, printf by it.
+    if (is_real(f.kind) && std::fegetround() != FE_TONEAREST) return -1;
     char* end = out + text_size - 1;
     if (is_real(f.kind) && in(f.letter, "eEfFgG")) {
         double x = real(v, f.kind);
