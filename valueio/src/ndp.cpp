@@ -204,17 +204,55 @@ int fixed_count(double a, bool as_float) {
     return clamped(digits - 1 - x);
 }
 
+// The trials of a float under e from 1e8 up (x from 8 to 38), where the
+// powers of ten are no longer exact doubles. The float is m 2^t with m of
+// 24 bits; 10^k is 5^k 2^k. The digits q = a / 10^k rounded half to even
+// are m 2^(t - k) / 5^k, and the reading back of q 10^k is the 128-bit q 5^k
+// rounded once to a double (a correctly rounded conversion), times 2^k,
+// which is exact; then rounded to a float, as the trial loop reads it.
+int float_exponent_trials(double a) {
+    binary b = split(a);
+    std::uint64_t m = b.m >> 29;  // a float's low 29 bits are 0
+    int t = 29 - b.s;
+    // x: a >= 10^(x + 1) is m 2^t >= 5^(x + 1) 2^(x + 1), compared whole.
+    auto at_least = [&](int n) {
+        u128 five = 1;
+        for (int i = 0; i < n; ++i) five *= 5;
+        int shift = t - n;
+        return shift >= 0 ? (static_cast<u128>(m) << shift) >= five
+                          : static_cast<u128>(m) >= (five << -shift);
+    };
+    int x = 8;
+    while (x < 38 && at_least(x + 1)) ++x;
+    for (int count = 0; count <= 9; ++count) {
+        int k = x - count;
+        double back;
+        if (k >= 0) {
+            u128 five = 1;
+            for (int i = 0; i < k; ++i) five *= 5;
+            int shift = t - k;
+            u128 q = shift >= 0 ? divided(static_cast<u128>(m) << shift, five) : divided(m, five << -shift);
+            back = std::ldexp(static_cast<double>(q * five), k);
+        } else {
+            u128 q = static_cast<u128>(m) << t;  // x is 8, count 9: the value times 10, whole
+            back = static_cast<double>(q * 10) / 10;
+        }
+        if (std::fabs(a - width(back, true)) < tolerance) return count;
+    }
+    return 10;
+}
+
 // Under e. Below 0.9e-8 one digit is within half of 10^x and half an ulp of
 // the value, below the tolerance: 0. From 1e8 up only a round trip passes,
-// and e shows c + 1 digits. Floats there go through the trials (the double
-// rounding of their reading back is not the shortest float's).
-int exponent_count(double a, bool as_float, bool& known) {
-    known = true;
+// and e shows c + 1 digits: for a double, the count follows from its
+// shortest round trip; a float's reading back rounds twice, which the
+// shortest float does not model, so its trials are made.
+int exponent_count(double a, bool as_float) {
     if (a < 0.9e-8) return 0;
     if (a < 1e8) return exponent_trials(a, as_float);
-    known = !as_float;
+    if (as_float) return float_exponent_trials(a);
     int digits = 0, x = 0;
-    if (known) shortest(a, digits, x);
+    shortest(a, digits, x);
     return clamped(digits - 1);
 }
 
@@ -236,9 +274,7 @@ int decimals(double x, std::int8_t kind, char letter) {
     double a = std::fabs(x);
     bool as_float = kind == vfloat;
     if (letter == 'f' || letter == 'F') return fixed_count(a, as_float);
-    bool known = false;
-    int e = exponent_count(a, as_float, known);
-    if (!known) return trial_decimals(x, kind, letter);
+    int e = exponent_count(a, as_float);
     if (letter == 'e' || letter == 'E') return e;
     return e == 0 ? 0 : e <= 8 ? e + 1 : 10;
 }
