@@ -261,13 +261,22 @@ bool text_of(char (&shown)[text_size], const void* value, const fields& f) {
     return made;
 }
 
+// One write for the text, with the " = " in front of it and the newline
+// behind it, and one for a label.
 void put(const char* label, const char* shown, const fields& f) {
+    char line[text_size + 5];
+    std::size_t n = 0;
     if (label[0] != '\0') {
         std::fputs(label, stdout);
-        std::fputs(" = ", stdout);
+        std::memcpy(line, " = ", 3);
+        n = 3;
     }
-    std::fputs(shown, stdout);
-    if (f.newline && std::strchr(shown, '\n') == nullptr) std::fputc('\n', stdout);
+    std::size_t length = std::strlen(shown);
+    std::memcpy(line + n, shown, length);
+    n += length;
+    if (f.newline && std::memchr(shown, '\n', length) == nullptr) line[n++] = '\n';
+    line[n] = '\0';
+    std::fputs(line, stdout);
 }
 
 bool show_value(const char* label, const void* value, unsigned kinds, const char* spec) {
