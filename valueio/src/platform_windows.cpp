@@ -1,10 +1,8 @@
 // The platform on Windows, as MinGW-w64 builds for it. Its printf, which
 // the C++ library here uses for snprintf, is mended where it differs from
-// what C says. The floating-point state: the traps in the C runtime's
-// control word (a set bit masks one), the flags as fetestexcept reads them
-// from the x87 and SSE units together. The flags are put back with all
-// traps still off, so that raising them takes none.
-#include <float.h>
+// what C says. The floating-point state is kept in the registers of the
+// SSE and x87 units, where fetestexcept reads the flags of both together.
+#include <xmmintrin.h>
 
 #include <cfenv>
 #include <cstdio>
@@ -66,35 +64,38 @@ int format_bits(char* out, std::size_t size, const fields& f, unsigned long long
 
 namespace {
 
+// The two units' own registers: MXCSR, where the library's arithmetic runs,
+// and the x87 environment, which MinGW-w64's printf touches where it
+// formats in long double. fnstenv saves the x87 environment and masks its
+// traps; fldenv puts it back as it was. The FE_ flags are the status bits
+// of both; MXCSR's trap masks lie at bits 7 to 12.
 struct windows_state {
-    int flags;
-    unsigned int control;
+    unsigned int mxcsr;
+    unsigned char x87[28];
 };
 
 static_assert(sizeof(windows_state) <= sizeof(fp_state::saved), "the platform's state must fit");
 
-void set_control(unsigned int value) {
-    unsigned int now = 0;
-    _controlfp_s(&now, value, _MCW_EM);
-}
+constexpr unsigned int status_bits = 0x3f;
+constexpr unsigned int trap_masks = 0x1f80;
 
 }  // namespace
 
 void fp_hold(fp_state& caller) {
-    windows_state s{std::fetestexcept(FE_ALL_EXCEPT), 0};
-    _controlfp_s(&s.control, 0, 0);
+    windows_state s;
+    s.mxcsr = _mm_getcsr();
+    __asm__ volatile("fnstenv %0\n\tfnclex" : "=m"(s.x87));
+    _mm_setcsr((s.mxcsr | trap_masks) & ~status_bits);
     std::memcpy(caller.saved, &s, sizeof s);
-    set_control(_MCW_EM);
-    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+// A flag to set goes into MXCSR alone, where a flag is only a flag whatever
+// its trap; fetestexcept reads it there.
 void fp_restore(const fp_state& caller, int set) {
     windows_state s;
     std::memcpy(&s, caller.saved, sizeof s);
-    s.flags |= set;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    if (s.flags != 0) std::feraiseexcept(s.flags);
-    set_control(s.control);
+    __asm__ volatile("fldenv %0" : : "m"(s.x87));
+    _mm_setcsr(s.mxcsr | (static_cast<unsigned int>(set) & status_bits));
 }
 
 }  // namespace valueio::detail
