@@ -103,22 +103,17 @@ TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) { expectscreen(imperi
 // the terminal it runs on: the same screen. Wine puts the terminal in a
 // mode of its own once it has drawn the first screen; a key typed before
 // would be echoed by the terminal, so the run waits for that change as it
-// waits for the key mode above.
-TEST(screen, TheWindowsConsoleUnderWineShowsTheSame) {
+// waits for the key mode above. Then a character beyond the Basic
+// Multilingual Plane, which comes to a Windows console as two UTF-16
+// units: one key, none of it left for the answer. One test, so that no two
+// wine consoles start at once.
+TEST(screen, TheWindowsConsoleUnderWine) {
     const char* windows = windows_program();
     if (windows == nullptr && windows_required) FAIL() << no_windows_program;
     if (windows == nullptr) GTEST_SKIP() << no_windows_program;
     ASSERT_EQ(access(windows, R_OK), 0) << windows;
     expectscreen(imperialrun({.path = windows, .under = wine}));
-}
 
-// A character beyond the Basic Multilingual Plane comes to a Windows
-// console as two UTF-16 units: one key, none of it left for the answer.
-TEST(screen, UnderWineACharacterOfTwoUtf16UnitsIsOneKey) {
-    const char* windows = windows_program();
-    if (windows == nullptr && windows_required) FAIL() << no_windows_program;
-    if (windows == nullptr) GTEST_SKIP() << no_windows_program;
-    ASSERT_EQ(access(windows, R_OK), 0) << windows;
     terminal t = starton({.path = windows, .under = wine});
     ASSERT_TRUE(expect(t, "(m)etric or [i]mperial ? ")) << t.screen;
     ASSERT_TRUE(changes(t, t.initial)) << "wine did not take the terminal";
@@ -140,11 +135,7 @@ TEST(screen, YellowOnGreenWithTheTranscriptFromTheTopLeft) {
     GTEST_SKIP() << "libvterm is not installed (Debian: libvterm-dev): the screen cannot be emulated";
 }
 
-TEST(screen, TheWindowsConsoleUnderWineShowsTheSame) {
-    GTEST_SKIP() << "libvterm is not installed (Debian: libvterm-dev): the screen cannot be emulated";
-}
-
-TEST(screen, UnderWineACharacterOfTwoUtf16UnitsIsOneKey) {
+TEST(screen, TheWindowsConsoleUnderWine) {
     GTEST_SKIP() << "libvterm is not installed (Debian: libvterm-dev): the screen cannot be emulated";
 }
 
