@@ -1,5 +1,6 @@
 // Decimal places: the fewest with which a real prints and reads back.
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -83,17 +84,31 @@ u128 divided(u128 n, u128 d) {
     return q;
 }
 
-u128 ten_to(int n) {
-    u128 p = 1;
-    while (n-- > 0) p *= 10;
+// The powers of ten the routes use, as tables: 10^0 to 10^22, exact as
+// doubles, and 10^0 to 10^38 as 128-bit integers.
+constexpr auto double_powers = [] {
+    std::array<double, 23> p{};
+    double x = 1;
+    for (double& e : p) {
+        e = x;
+        x *= 10;
+    }
     return p;
-}
+}();
 
-double exact_power(int n) {
-    double p = 1;
-    while (n-- > 0) p *= 10;  // exact to 10^22
+constexpr auto whole_powers = [] {
+    std::array<u128, 39> p{};
+    u128 x = 1;
+    for (u128& e : p) {
+        e = x;
+        x *= 10;
+    }
     return p;
-}
+}();
+
+u128 ten_to(int n) { return whole_powers[static_cast<std::size_t>(n)]; }
+
+double exact_power(int n) { return double_powers[static_cast<std::size_t>(n)]; }
 
 // strtod's reading of a trial text, read back in the value's width as the
 // trial loop reads it: a float rounds the double once more.
@@ -216,8 +231,7 @@ int float_exponent_trials(double a) {
     int t = 29 - b.s;
     // x: a >= 10^(x + 1) is m 2^t >= 5^(x + 1) 2^(x + 1), compared whole.
     auto at_least = [&](int n) {
-        u128 five = 1;
-        for (int i = 0; i < n; ++i) five *= 5;
+        u128 five = ten_to(n) >> n;
         int shift = t - n;
         return shift >= 0 ? (static_cast<u128>(m) << shift) >= five
                           : static_cast<u128>(m) >= (five << -shift);
@@ -228,8 +242,7 @@ int float_exponent_trials(double a) {
         int k = x - count;
         double back;
         if (k >= 0) {
-            u128 five = 1;
-            for (int i = 0; i < k; ++i) five *= 5;
+            u128 five = ten_to(k) >> k;  // 5^k
             int shift = t - k;
             u128 q = shift >= 0 ? divided(static_cast<u128>(m) << shift, five) : divided(m, five << -shift);
             back = std::ldexp(static_cast<double>(q * five), k);

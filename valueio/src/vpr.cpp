@@ -15,18 +15,40 @@ namespace valueio::detail {
 
 // "%.<count>f" of a value whose digits are known: the sign, the digits
 // with count of them behind a point, zeros in front where they are fewer.
+// Written backwards, two digits at a time, then copied once.
 int decimal_text(char* out, bool negative, std::uint64_t digits, int count) {
-    char reversed[24];
-    int n = 0;
-    for (; digits != 0 || n <= count; digits /= 10) reversed[n++] = static_cast<char>('0' + digits % 10);
-    char* p = out;
-    if (negative) *p++ = '-';
-    for (int i = n - 1; i >= 0; --i) {
-        *p++ = reversed[i];
-        if (i == count && count > 0) *p++ = '.';
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char text[32];
+    char* end = text + sizeof text;
+    char* p = end;
+    int written = 0;
+    auto put_digit = [&](char c) {
+        if (written == count && count > 0) *--p = '.';
+        *--p = c;
+        ++written;
+    };
+    while (digits >= 100) {
+        std::size_t pair = static_cast<std::size_t>(digits % 100) * 2;
+        digits /= 100;
+        put_digit(pairs[pair + 1]);
+        put_digit(pairs[pair]);
     }
-    *p = '\0';
-    return static_cast<int>(p - out);
+    if (digits >= 10) {
+        std::size_t pair = static_cast<std::size_t>(digits) * 2;
+        put_digit(pairs[pair + 1]);
+        put_digit(pairs[pair]);
+    } else {
+        put_digit(static_cast<char>('0' + digits));
+    }
+    while (written <= count) put_digit('0');
+    if (negative) *--p = '-';
+    auto n = static_cast<std::size_t>(end - p);
+    std::memcpy(out, p, n);
+    out[n] = '\0';
+    return static_cast<int>(n);
 }
 
 namespace {

@@ -75,20 +75,61 @@ constexpr std::size_t length(const char* s) {
 
 // ---- the kind ----------------------------------------------------------------
 
+// What one pass over a spec finds: the letters that decide the kind, a
+// '%' and a newline anywhere, the first real letter and the length.
+struct scan {
+    bool c = false, s = false, di = false, u = false, real = false, h = false, l = false;
+    bool percent = false, newline = false;
+    const char* first_real = nullptr;
+    std::size_t length = 0;
+};
+
+constexpr scan scan_of(const char* spec) {
+    scan r;
+    for (const char* p = spec; *p != '\0'; ++p) {
+        switch (*p) {
+        case 'c': r.c = true; break;
+        case 's': r.s = true; break;
+        case 'd':
+        case 'i': r.di = true; break;
+        case 'u': r.u = true; break;
+        case 'h': r.h = true; break;
+        case 'l':
+        case 'L': r.l = true; break;
+        case '%': r.percent = true; break;
+        case '\n': r.newline = true; break;
+        case 'e':
+        case 'E':
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'G':
+            r.real = true;
+            if (r.first_real == nullptr) r.first_real = p;
+            break;
+        default: break;
+        }
+        ++r.length;
+    }
+    return r;
+}
+
 // The letters count wherever they stand, so text around the conversion
 // takes part: "d sec" is a character, "lf deg" a double. A later rule
 // overrules an earlier one.
-constexpr std::int8_t kind_of(const char* s) {
-    if (has(s, "c")) return vchar;
-    if (has(s, "s")) return vtext;
+constexpr std::int8_t kind_of(const scan& r) {
+    if (r.c) return vchar;
+    if (r.s) return vtext;
     int kind = -1;
-    if (has(s, "di")) kind = vint;
-    if (has(s, "u")) kind = vuint;
-    if (has(s, "eEfFgG")) kind = vfloat;
-    if (has(s, "h")) kind -= 2;
-    if (has(s, "lL")) kind += kind == vfloat ? 1 : 2;
+    if (r.di) kind = vint;
+    if (r.u) kind = vuint;
+    if (r.real) kind = vfloat;
+    if (r.h) kind -= 2;
+    if (r.l) kind += kind == vfloat ? 1 : 2;
     return static_cast<std::int8_t>(kind);
 }
+
+constexpr std::int8_t kind_of(const char* s) { return kind_of(scan_of(s)); }
 
 constexpr bool is_real(std::int8_t kind) { return kind == vfloat || kind == vdouble; }
 
@@ -206,10 +247,10 @@ constexpr const char* read_conversion(const char* p, fields& f) {
 // A bare real is rebuilt around its letter with the decimals its value
 // needs: whatever stood ahead of the letter goes. Any other bare spec is a
 // conversion without its '%', and the text behind it.
-constexpr const char* read_bare(const char* spec, fields& f) {
+constexpr const char* read_bare(const char* spec, const char* first_real, fields& f) {
     if (!is_real(f.kind)) return read_conversion(spec, f);
     f.letter = f.real_letter;
-    return find(spec, "eEfFgG") + 1;
+    return first_real + 1;
 }
 
 // A whole format: literal text with one conversion at most.
@@ -236,23 +277,23 @@ constexpr const char* read_whole(const char* spec, fields& f) {
 }
 
 constexpr fields read_spec(const char* spec) {
+    scan r = scan_of(spec);
     fields f;
-    f.kind = kind_of(spec);
-    f.bare = !has(spec, "%");
-    f.newline = has(spec, "\n");
-    const char* real = find(spec, "eEfFgG");
-    f.real_letter = real != nullptr ? *real : '\0';
+    f.kind = kind_of(r);
+    f.bare = !r.percent;
+    f.newline = r.newline;
+    f.real_letter = r.first_real != nullptr ? *r.first_real : '\0';
     f.front = spec;
     if (f.kind < 0) {
         f.why = refusal::no_kind;
         return f;
     }
-    if (length(spec) + (f.bare ? 1 : 0) >= format_size) {
+    if (r.length + (f.bare ? 1 : 0) >= format_size) {
         f.why = refusal::too_long;
         return f;
     }
-    f.back = f.bare ? read_bare(spec, f) : read_whole(spec, f);
-    if (f.back != nullptr) f.back_length = length(f.back);
+    f.back = f.bare ? read_bare(spec, r.first_real, f) : read_whole(spec, f);
+    if (f.back != nullptr) f.back_length = r.length - static_cast<std::size_t>(f.back - spec);
     return f;
 }
 
