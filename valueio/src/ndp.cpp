@@ -86,25 +86,19 @@ u128 divided(u128 n, u128 d) {
 
 // The powers of ten the routes use, as tables: 10^0 to 10^22, exact as
 // doubles, and 10^0 to 10^38 as 128-bit integers.
-constexpr auto double_powers = [] {
-    std::array<double, 23> p{};
-    double x = 1;
-    for (double& e : p) {
+template <class T, std::size_t n>
+constexpr std::array<T, n> powers_of_ten() {
+    std::array<T, n> p{};
+    T x = 1;
+    for (T& e : p) {
         e = x;
         x *= 10;
     }
     return p;
-}();
+}
 
-constexpr auto whole_powers = [] {
-    std::array<u128, 39> p{};
-    u128 x = 1;
-    for (u128& e : p) {
-        e = x;
-        x *= 10;
-    }
-    return p;
-}();
+constexpr auto double_powers = powers_of_ten<double, 23>();
+constexpr auto whole_powers = powers_of_ten<u128, 39>();
 
 u128 ten_to(int n) { return whole_powers[static_cast<std::size_t>(n)]; }
 
