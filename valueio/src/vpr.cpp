@@ -233,30 +233,31 @@ bool append(char* out, std::size_t size, const char* s) {
 bool compose(char* shown, std::size_t size, const void* value, fields f) {
     if (!f.printable()) return false;
     bool realkind = is_real(f.kind);
+    double x = realkind ? real(value, f.kind) : 0;
     char num[text_size];
     // A finite bare e or E text is replaced by its engineering notation
     // whole: it is not made. Its decimals matter only where ten would not
     // fit the rebuilt format.
-    if (realkind && f.bare && in(f.letter, "eE") && std::isfinite(real(value, f.kind))) {
+    if (realkind && f.bare && in(f.letter, "eE") && std::isfinite(x)) {
         f.precision = 10;
-        if (!rebuilt_fits(f)) f.precision = decimals(real(value, f.kind), f.kind, f.letter);
+        if (!rebuilt_fits(f)) f.precision = decimals(x, f.kind, f.letter);
         if (!rebuilt_fits(f) || !engineer(num, sizeof num, f.kind, value)) return false;
         shown[0] = '\0';
         return group(num, sizeof num) && append(shown, size, num) &&
                append_literal(shown, size, f.back, f.back_length);
     }
+    // A bare real's precision is its count; under f its text comes from the
+    // digits the count computed, where it did.
     int len = -1;
-    if (realkind && f.bare && in(f.letter, "fF")) {
+    if (realkind && f.bare) {
         std::uint64_t digits = 0;
-        double x = real(value, f.kind);
-        f.precision = fixed_digits(x, f.kind, digits);
-        if (f.precision >= 0) len = decimal_text(num, std::signbit(x), digits, f.precision);
-    }
-    if (realkind && f.bare && len < 0) {
-        f.precision = decimals(real(value, f.kind), f.kind, f.letter);
+        f.precision = in(f.letter, "fF") ? fixed_digits(x, f.kind, digits) : -1;
+        if (f.precision >= 0)
+            len = decimal_text(num, std::signbit(x), digits, f.precision);
+        else
+            f.precision = decimals(x, f.kind, f.letter);
         if (!rebuilt_fits(f)) return false;
     }
-    if (!rebuilt_fits(f) && realkind && f.bare) return false;
     if (len < 0) len = format(num, f, value);
     if (len < 0 || static_cast<std::size_t>(len) >= sizeof num) return false;
     // The shown text is a zero-terminated text: a character of code 0 ends it.
