@@ -52,7 +52,7 @@ void scrinit() {
 // The pause is a stop, which shows the test that the instant is reached,
 // then a wait for SIGUSR1: a signal sent in between comes here, whereas one
 // sent while stopped would be undone by the continue if it is a stop.
-enum instant { installed, entering, waiting, leaving, left, released };
+enum instant { installed, entering, switched, waiting, leaving, left, released };
 
 #ifdef THREADLEN_PAUSE_AT
 static void pause_point(instant at) {
@@ -116,7 +116,11 @@ static void key_mode() {
     raw = 1;
     pause_point(entering);
     if (tcsetattr(STDIN_FILENO, TCSANOW, &t) != 0) raw = 0;
+    pause_point(switched);
     // As the driver took it, so that only a change by someone else counts.
+    // A stop that lands before this read (SIGSTOP) lets the shell put its
+    // own settings in place, which are then read here: intact() does not
+    // take those for the key mode.
     if (tcgetattr(STDIN_FILENO, &keyset) != 0) keyset = t;
 }
 
@@ -134,7 +138,7 @@ static void line_mode() {
 // see (SIGSTOP) leaves it to the shell, which may have put its own in place.
 static bool intact() {
     termios t;
-    return tcgetattr(STDIN_FILENO, &t) == 0 && same(t, keyset);
+    return tcgetattr(STDIN_FILENO, &t) == 0 && same(t, keyset) && (t.c_lflag & (ICANON | ECHO)) == 0;
 }
 
 // A background job that touches its terminal is stopped (SIGTTOU) until the

@@ -103,6 +103,20 @@ TEST(job, StoppedBySigstopInTheKeyWaitTakesTheSettingsAgain) {
     expectmetric6(o, t);
 }
 
+// The same stop between the switch to the key mode and the read of what the
+// terminal took: the settings read are the shell's, and are not taken for
+// the key mode.
+TEST(job, StoppedBySigstopRightAfterTheSwitchTakesTheSettingsAgain) {
+    std::string path = std::string(PAUSED) + "switched";
+    terminal t = starton({.path = path.c_str()});
+    ASSERT_TRUE(expect(t, unitprompt)) << t.screen;
+    ASSERT_TRUE(stopped(t)) << "not paused";
+    ASSERT_TRUE(fg(t));
+    kill(program(t), SIGUSR1);
+    outcome o = metricrun(t);
+    expectmetric6(o, t);
+}
+
 // The terminal lets such a job change it: it goes on at once, and once in
 // the foreground it takes the settings it finds there.
 TEST(job, WithSigttouIgnoredTheBackgroundGoesOnWithoutAWait) {
@@ -122,8 +136,9 @@ TEST(job, ASignalAtEachInstantOfTheKeyWaitLeavesTheSettingsAsTheyWere) {
     const struct {
         const char* name;
         bool afterkey;  // reached once the key is read
-    } instants[] = {{"installed", false}, {"entering", false}, {"waiting", false},
-                    {"leaving", true},    {"left", true},      {"released", true}};
+    } instants[] = {{"installed", false}, {"entering", false}, {"switched", false},
+                    {"waiting", false},   {"leaving", true},   {"left", true},
+                    {"released", true}};
     for (auto at : instants) {
         for (int sig : {SIGTSTP, SIGINT}) {
             std::string path = std::string(PAUSED) + at.name;
