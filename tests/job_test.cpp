@@ -136,9 +136,8 @@ TEST(job, ASignalAtEachInstantOfTheKeyWaitLeavesTheSettingsAsTheyWere) {
     const struct {
         const char* name;
         bool afterkey;  // reached once the key is read
-    } instants[] = {{"installed", false}, {"entering", false}, {"switched", false},
-                    {"waiting", false},   {"leaving", true},   {"left", true},
-                    {"released", true}};
+    } instants[] = {{"installed", false}, {"entering", false}, {"switched", false}, {"waiting", false},
+                    {"leaving", true},    {"left", true},      {"released", true}};
     for (auto at : instants) {
         for (int sig : {SIGTSTP, SIGINT}) {
             std::string path = std::string(PAUSED) + at.name;
