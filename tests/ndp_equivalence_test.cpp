@@ -28,6 +28,13 @@ struct family {
     std::vector<double> values;
 };
 
+// count consecutive doubles upwards from the one that lies below steps
+// beneath x (x positive).
+void neighbours(std::vector<double>& into, double x, int below, int count) {
+    for (int k = 0; k < below; ++k) x = std::nextafter(x, 0.0);
+    for (int k = 0; k < count; ++k, x = std::nextafter(x, HUGE_VAL)) into.push_back(x);
+}
+
 std::vector<family> families() {
     std::mt19937_64 random(2026);
     std::vector<family> all;
@@ -55,11 +62,7 @@ std::vector<family> families() {
     for (int i = 0; i < 1500; ++i) {
         int places = static_cast<int>(whole(9));
         double d = static_cast<double>(whole(99999999)) / std::pow(10.0, places);
-        for (double x : {d + 1e-9, d - 1e-9}) {
-            double y = x;
-            for (int k = 0; k < 6; ++k) y = std::nextafter(y, 0.0);
-            for (int k = 0; k < 12; ++k, y = std::nextafter(y, HUGE_VAL)) boundary.values.push_back(y);
-        }
+        for (double x : {d + 1e-9, d - 1e-9}) neighbours(boundary.values, x, 6, 12);
     }
     all.push_back(boundary);
 
@@ -72,11 +75,8 @@ std::vector<family> families() {
 
     family rollover{"digit rollovers", {}};
     for (int j = -9; j <= 7; ++j)
-        for (int c = 0; c <= 10; ++c) {
-            double x = std::pow(10.0, j) - 0.5 * std::pow(10.0, -c);
-            for (int k = 0; k < 8; ++k) x = std::nextafter(x, 0.0);
-            for (int k = 0; k < 16; ++k, x = std::nextafter(x, HUGE_VAL)) rollover.values.push_back(x);
-        }
+        for (int c = 0; c <= 10; ++c)
+            neighbours(rollover.values, std::pow(10.0, j) - 0.5 * std::pow(10.0, -c), 8, 16);
     all.push_back(rollover);
 
     family wide{"random bits over the whole range", {}};
@@ -92,20 +92,12 @@ std::vector<family> families() {
         int exponent = static_cast<int>(whole(16)) - 9;
         double d = static_cast<double>(whole(static_cast<std::uint64_t>(std::pow(10.0, digits)))) *
                    std::pow(10.0, exponent - digits + 1);
-        for (double x : {d + 1e-9, d - 1e-9}) {
-            double y = x;
-            for (int k = 0; k < 4; ++k) y = std::nextafter(y, 0.0);
-            for (int k = 0; k < 8; ++k, y = std::nextafter(y, HUGE_VAL)) eboundary.values.push_back(y);
-        }
+        for (double x : {d + 1e-9, d - 1e-9}) neighbours(eboundary.values, x, 4, 8);
     }
     all.push_back(eboundary);
 
     family powers{"powers of two and their neighbours", {}};
-    for (int e = -1074; e <= 1023; ++e) {
-        double p = std::ldexp(1.0, e), x = p;
-        for (int k = 0; k < 3; ++k) x = std::nextafter(x, 0.0);
-        for (int k = 0; k < 7; ++k, x = std::nextafter(x, HUGE_VAL)) powers.values.push_back(x);
-    }
+    for (int e = -1074; e <= 1023; ++e) neighbours(powers.values, std::ldexp(1.0, e), 3, 7);
     all.push_back(powers);
     return all;
 }
