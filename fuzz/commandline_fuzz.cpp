@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "commandline.h"
+#include "commandline/commandline.h"
+#include "ending/leave.h"
 #include "findings.h"
-#include "leave.h"
 
 // The command line never ends the run itself.
 void leave(int) { std::abort(); }
 
-int written() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
+int output_status() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     keepfindings(argc, argv, "commandline");

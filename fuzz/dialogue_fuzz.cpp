@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "dialogue.h"
+#include "dialogue/dialogue.h"
+#include "ending/leave.h"
 #include "findings.h"
-#include "leave.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int input = -1;  // the bytes of one run, as a file standard input reopens
 void leave(int status) { throw left{status}; }
 
 // Standard output is /dev/null: what matters is that the run gets here.
-int written() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
+int output_status() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     keepfindings(argc, argv, "dialogue");

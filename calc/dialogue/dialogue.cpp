@@ -7,21 +7,14 @@
 
 #include <valueio/valueio.h>
 
+#include "ending/leave.h"
+#include "engineering/formulas.h"
 #include "fpfault.h"
-#include "leave.h"
 #include "term.h"
 
 #if defined(__clang__)
 #pragma STDC FENV_ACCESS ON
 #endif
-
-// The factors are the decimal literals of the method, not values computed
-// from pi: the printed results depend on them to the last decimal.
-static constexpr double pitch_factor = 0.64952;
-static constexpr double tensile_factor = 0.938194;
-static constexpr double quarter_circle = 0.78539816339745;
-static constexpr double half_circle = 1.5707963267949;
-static constexpr double strength_factor = 2.0;
 
 // The run's values.
 static char units;  // 'm' metric, 'i' imperial
@@ -61,12 +54,13 @@ static void ask_thread() {
 }
 
 // All four before any line of the report, each checked as it is stored.
+// The imperial answers take the metric tensile stress area too, with the
+// pitch in inches: the dialogue's method has one formula for both.
 static void compute() {
-    pcd = fp_check(diameter - pitch * pitch_factor);
-    double d = diameter - pitch * tensile_factor;
-    tensile = fp_check(d * d * quarter_circle);
-    shear = fp_check(pcd * half_circle);
-    engage = fp_check(tensile * strength_factor / shear);
+    pcd = fp_check(pitch_diameter(diameter, pitch));
+    tensile = fp_check(tensile_stress_area(diameter, pitch));
+    shear = fp_check(shear_area(pcd));
+    engage = fp_check(engagement_length(tensile, shear));
 }
 
 static void report() {
@@ -76,7 +70,7 @@ static void report() {
     std::printf("Thread shear area = %.4lf %s\n", shear, area_unit);
     std::printf("\n");
     std::printf("Length of thread engagement = %.4lf %s\n", engage, length_unit);
-    std::printf("  or %.4lf threads\n", fp_check(engage / pitch));
+    std::printf("  or %.4lf threads\n", fp_check(threads_in(engage, pitch)));
 }
 
 static void note() {
@@ -95,5 +89,5 @@ int dialogue() {
     compute();
     report();
     note();
-    return written();
+    return output_status();
 }

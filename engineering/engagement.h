@@ -1,8 +1,8 @@
-// The length of engagement of a thread of the command line, with the
-// dialogue's constants and order of operations; the tensile stress area is
-// ISO 898-1's for metric threads and ASME B1.1's for unified ones.
-#ifndef CALC_ENGAGEMENT_H
-#define CALC_ENGAGEMENT_H
+// The length of engagement of a thread: the formulas applied in the
+// dialogue's order, with the tensile stress area of ISO 898-1 for metric
+// threads and of ASME B1.1 for unified ones, and a strength ratio.
+#ifndef ENGINEERING_ENGAGEMENT_H
+#define ENGINEERING_ENGAGEMENT_H
 
 #include "designation.h"
 

@@ -3,9 +3,10 @@
 // written as the table writes it are the same double.
 #include "designation.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "shortest.h"
 
 namespace {
 
@@ -47,31 +48,15 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool same_letters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char c = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
-        if (c != b[i]) return false;
-    }
-    return true;
-}
-
-// A series behind the size, apart by a blank: UNC, UNF, UNEF or UN.
-series suffix(std::string_view& s) {
-    static const struct {
-        const char* text;
-        series is;
-    } suffixes[] = {{"UNC", series::unc}, {"UNF", series::unf}, {"UNEF", series::unef}, {"UN", series::un}};
+// A series behind the size, apart by a blank: UNC, UNF, UNEF or UN, in any
+// case.
+series_id suffix(std::string_view& s) {
     std::size_t blank = s.find_last_of(" \t");
-    if (blank == std::string_view::npos) return series::none;
-    std::string_view word = s.substr(blank + 1);
-    for (auto& x : suffixes) {
-        if (same_letters(word, x.text)) {
-            s = trim(s.substr(0, blank));
-            return x.is;
-        }
-    }
-    return series::none;
+    if (blank == std::string_view::npos) return series_id::none;
+    const thread_series* named = series_worded(s.substr(blank + 1));
+    if (named == nullptr) return series_id::none;
+    s = trim(s.substr(0, blank));
+    return named->id;
 }
 
 // A basic minor diameter D - 1.082532 P that is not positive is no thread.
@@ -92,30 +77,24 @@ bool possible(const thread& t, std::string& why) {
 }
 
 bool read_metric(std::string_view s, thread& t, std::string& why) {
-    t.metric = true;
+    double diameter = 0, pitch = 0;
     std::size_t x = s.find_first_of("xX");
-    if (!decimal(s.substr(0, x), t.diameter)) {
+    if (!decimal(s.substr(0, x), diameter)) {
         why = "not a thread designation";
         return false;
     }
-    const metric_size* m = metric_size_of(t.diameter);
+    const metric_size* m = metric_size_of(diameter);
     if (x == std::string_view::npos) {
         if (m == nullptr || m->coarse == 0) {
             why = "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25)";
             return false;
         }
-        t.pitch = m->coarse;
-    } else if (!decimal(s.substr(x + 1), t.pitch)) {
+        pitch = m->coarse;
+    } else if (!decimal(s.substr(x + 1), pitch)) {
         why = "not a thread designation";
         return false;
     }
-    if (m != nullptr && t.pitch == m->coarse) t.in = series::metric_coarse;
-    for (int i = 0; m != nullptr && t.in == series::none && i < 4; ++i)
-        if (m->fine[i] != 0 && t.pitch == m->fine[i]) t.in = series::metric_fine;
-    t.name.assign(1, 'M');
-    t.name += shortest(t.diameter);
-    t.name += 'x';
-    t.name += shortest(t.pitch);
+    t = metric_thread(diameter, pitch);
     return possible(t, why);
 }
 
@@ -157,73 +136,55 @@ void split_unified(std::string_view s, std::string_view& size, std::string_view&
     tpi = s.substr(dash + 1);
 }
 
-const char* series_upper(series s) {
-    switch (s) {
-    case series::unc: return "UNC";
-    case series::unf: return "UNF";
-    case series::unef: return "UNEF";
-    default: return "UN";
-    }
-}
+const char* word_of(series_id s) { return series_of(s).word; }
 
 bool read_unified(std::string_view s, thread& t, std::string& why) {
-    t.metric = false;
-    series asked = suffix(s);
-    std::string_view size, tpi;
-    split_unified(s, size, tpi);
-    if (!unified_diameter(trim(size), t.diameter) || (!tpi.empty() && !decimal(tpi, t.tpi))) {
+    series_id asked = suffix(s);
+    std::string_view size, tpi_text;
+    split_unified(s, size, tpi_text);
+    double diameter = 0, tpi = 0;
+    if (!unified_diameter(trim(size), diameter) || (!tpi_text.empty() && !decimal(tpi_text, tpi))) {
         why = "not a thread designation";
         return false;
     }
-    const unified_size* known = nullptr;
-    if (asked == series::un) {
-        if (tpi.empty()) {
+    series_id in = series_id::none;
+    if (asked == series_id::un) {
+        if (tpi_text.empty()) {
             why = "a UN thread needs its threads per inch (1/4-24 UN)";
             return false;
         }
-        t.in = series::un;
-    } else if (asked != series::none) {
-        known = unified_size_of(asked, t.diameter);
+        in = series_id::un;
+    } else if (asked != series_id::none) {
+        const unified_size* known = unified_size_of(asked, diameter);
         if (known == nullptr) {
-            why = std::string(series_upper(asked)) + " has no thread of this diameter";
+            why = std::string(word_of(asked)) + " has no thread of this diameter";
             return false;
         }
-        if (!tpi.empty() && t.tpi != known->tpi) {
-            why = std::string(series_upper(asked)) + " has " + shortest(known->tpi) +
+        if (!tpi_text.empty() && tpi != known->tpi) {
+            why = std::string(word_of(asked)) + " has " + shortest(known->tpi) +
                   " threads per inch for this diameter";
             return false;
         }
-        t.tpi = known->tpi;
-        t.in = asked;
-    } else if (tpi.empty()) {
-        known = unified_size_of(series::unc, t.diameter);
+        tpi = known->tpi;
+        in = asked;
+    } else if (tpi_text.empty()) {
+        const unified_size* known = unified_size_of(series_id::unc, diameter);
         if (known == nullptr) {
             why = "UNC has no thread of this diameter; give the threads per inch (1/4-28)";
             return false;
         }
-        t.tpi = known->tpi;
-        t.in = series::unc;
+        tpi = known->tpi;
+        in = series_id::unc;
     } else {
-        for (series c : {series::unc, series::unf, series::unef}) {
-            const unified_size* u = unified_size_of(c, t.diameter);
-            if (u != nullptr && u->tpi == t.tpi && t.in == series::none) {
-                known = u;
-                t.in = c;
+        for (const thread_series& c : all_series()) {
+            const unified_size* u = c.metric ? nullptr : unified_size_of(c.id, diameter);
+            if (u != nullptr && u->tpi == tpi) {
+                in = c.id;
+                break;
             }
         }
     }
-    // The size's own name where a series has it, whichever way it was written.
-    const unified_size* named = known;
-    for (series c : {series::unc, series::unf, series::unef})
-        if (named == nullptr) named = unified_size_of(c, t.diameter);
-    t.name = named != nullptr ? std::string(named->name) : shortest(t.diameter);
-    t.name += '-';
-    t.name += shortest(t.tpi);
-    if (t.in != series::none) {
-        t.name += ' ';
-        t.name += series_upper(t.in);
-    }
-    t.pitch = 1 / t.tpi;
+    t = unified_thread(diameter, tpi, in);
     if (!(t.tpi > 0)) {
         why = "the threads per inch is not a positive number";
         return false;
@@ -233,10 +194,41 @@ bool read_unified(std::string_view s, thread& t, std::string& why) {
 
 }  // namespace
 
-std::string shortest(double x) {
-    char text[32];
-    auto [end, err] = std::to_chars(text, text + sizeof text, x);
-    return err == std::errc() ? std::string(text, end) : std::string("?");
+thread metric_thread(double diameter, double pitch) {
+    thread t;
+    t.metric = true;
+    t.diameter = diameter;
+    t.pitch = pitch;
+    const metric_size* m = metric_size_of(diameter);
+    if (m != nullptr && pitch == m->coarse) t.series = series_id::metric_coarse;
+    for (int i = 0; m != nullptr && t.series == series_id::none && i < 4; ++i)
+        if (m->fine[i] != 0 && pitch == m->fine[i]) t.series = series_id::metric_fine;
+    t.name.assign(1, 'M');
+    t.name += shortest(diameter);
+    t.name += 'x';
+    t.name += shortest(pitch);
+    return t;
+}
+
+thread unified_thread(double diameter, double tpi, series_id series) {
+    thread t;
+    t.metric = false;
+    t.diameter = diameter;
+    t.tpi = tpi;
+    t.pitch = 1 / tpi;
+    t.series = series;
+    // The size's own name where a series has it, whichever way it was written.
+    const unified_size* named = unified_size_of(series, diameter);
+    for (const thread_series& c : all_series())
+        if (named == nullptr && !c.metric) named = unified_size_of(c.id, diameter);
+    t.name = named != nullptr ? std::string(named->name) : shortest(diameter);
+    t.name += '-';
+    t.name += shortest(tpi);
+    if (series != series_id::none) {
+        t.name += ' ';
+        t.name += word_of(series);
+    }
+    return t;
 }
 
 bool read_thread(std::string_view text, thread& t, std::string& why) {
@@ -246,6 +238,25 @@ bool read_thread(std::string_view text, thread& t, std::string& why) {
         why = "not a thread designation";
         return false;
     }
+    if (series_worded(s) != nullptr) {
+        why = "a series word follows its size (1/4-28 UNF)";
+        return false;
+    }
     if (s[0] == 'M' || s[0] == 'm') return read_metric(s.substr(1), t, why);
     return read_unified(s, t, why);
+}
+
+std::vector<thread> threads_of(const thread_series& s) {
+    std::vector<thread> threads;
+    if (s.metric) {
+        for (const metric_size& m : metric_sizes()) {
+            if (s.id == series_id::metric_coarse && m.coarse != 0)
+                threads.push_back(metric_thread(m.diameter, m.coarse));
+            for (double p : m.fine)
+                if (s.id == series_id::metric_fine && p != 0) threads.push_back(metric_thread(m.diameter, p));
+        }
+        return threads;
+    }
+    for (const unified_size& u : s.unified) threads.push_back(unified_thread(u.diameter, u.tpi, s.id));
+    return threads;
 }

@@ -1,10 +1,9 @@
-// The standard thread series that the command line knows by name, and the
-// strengths of the property classes and grades of screws: one table each,
-// transcribed from tests/data/threads.json (ISO 261, ASME B1.1, ISO 898-1,
-// SAE J429), which the tests hold them against.
+// The standard thread series, one table each, transcribed from
+// tests/data/threads.json (ISO 261, ASME B1.1), which the tests hold them
+// against.
 #include "series.h"
 
-#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -93,46 +92,50 @@ const unified_size unef_sizes[] = {
     {"1-11/16", 1.6875, 18},
 };
 
-// ISO 898-1: the minimum tensile strength Rm,min of each class in MPa; 8.8
-// has two, 9.8 holds up to 16 mm only.
-const strength_rule classes[] = {
-    {"4.6", 0, true, 0, 400},   {"4.8", 0, true, 0, 420},  {"5.6", 0, true, 0, 500},
-    {"5.8", 0, true, 0, 520},   {"6.8", 0, true, 0, 600},  {"8.8", 0, true, 16, 800},
-    {"8.8", 16, false, 0, 830}, {"9.8", 0, true, 16, 900}, {"10.9", 0, true, 0, 1040},
-    {"12.9", 0, true, 0, 1220},
+const thread_series series_table[] = {
+    {series_id::metric_coarse, "metric-coarse", nullptr, "ISO 261", true, true, {}},
+    {series_id::metric_fine, "metric-fine", nullptr, "ISO 261", true, true, {}},
+    {series_id::unc, "unc", "UNC", "ASME B1.1", false, true, unc_sizes},
+    {series_id::unf, "unf", "UNF", "ASME B1.1", false, true, unf_sizes},
+    {series_id::unef, "unef", "UNEF", "ASME B1.1", false, true, unef_sizes},
+    {series_id::un, "un", "UN", "ASME B1.1", false, false, {}},
+    {series_id::none, "none", nullptr, "", false, false, {}},
 };
 
-// SAE J429: the minimum tensile strength of each grade in ksi, from 1/4 in
-// through 1-1/2 in.
-const strength_rule grades[] = {
-    {"sae1", 0.25, true, 1.5, 60}, {"sae2", 0.25, true, 0.75, 74}, {"sae2", 0.75, false, 1.5, 60},
-    {"sae5", 0.25, true, 1, 120},  {"sae5", 1, false, 1.5, 105},   {"sae8", 0.25, true, 1.5, 150},
-};
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool same_letters(std::string_view a, std::string_view word) {
+    if (a.size() != word.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != word[i]) return false;
+    return true;
+}
 
 }  // namespace
 
-const char* series_name(series s) {
-    switch (s) {
-    case series::metric_coarse: return "metric-coarse";
-    case series::metric_fine: return "metric-fine";
-    case series::unc: return "unc";
-    case series::unf: return "unf";
-    case series::unef: return "unef";
-    case series::un: return "un";
-    default: return "none";
-    }
+std::span<const thread_series> all_series() { return series_table; }
+
+const thread_series& series_of(series_id id) {
+    for (const thread_series& s : series_table)
+        if (s.id == id) return s;
+    return series_table[std::size(series_table) - 1];
+}
+
+const thread_series* series_named(std::string_view name) {
+    for (const thread_series& s : series_table)
+        if (s.tabled && name == s.name) return &s;
+    return nullptr;
+}
+
+const thread_series* series_worded(std::string_view word) {
+    for (const thread_series& s : series_table)
+        if (s.word != nullptr && same_letters(word, s.word)) return &s;
+    return nullptr;
 }
 
 std::span<const metric_size> metric_sizes() { return metric_sizes_table; }
 
-std::span<const unified_size> unified_sizes(series s) {
-    switch (s) {
-    case series::unc: return unc_sizes;
-    case series::unf: return unf_sizes;
-    case series::unef: return unef_sizes;
-    default: return {};
-    }
-}
+std::span<const unified_size> unified_sizes(series_id s) { return series_of(s).unified; }
 
 const metric_size* metric_size_of(double diameter) {
     for (const metric_size& m : metric_sizes_table)
@@ -140,23 +143,8 @@ const metric_size* metric_size_of(double diameter) {
     return nullptr;
 }
 
-const unified_size* unified_size_of(series s, double diameter) {
+const unified_size* unified_size_of(series_id s, double diameter) {
     for (const unified_size& u : unified_sizes(s))
         if (u.diameter == diameter) return &u;
-    return nullptr;
-}
-
-std::span<const strength_rule> property_classes() { return classes; }
-std::span<const strength_rule> sae_grades() { return grades; }
-
-const strength_rule* strength_for(std::span<const strength_rule> rules, const char* name, double diameter,
-                                  bool& known) {
-    known = false;
-    for (const strength_rule& r : rules) {
-        if (std::strcmp(r.name, name) != 0) continue;
-        known = true;
-        bool from = diameter > r.above || (r.from_equal && diameter == r.above);
-        if (from && (r.upto == 0 || diameter <= r.upto)) return &r;
-    }
     return nullptr;
 }

@@ -1,10 +1,11 @@
 // A screw thread by its designation, as engineers write it: ISO metric
 // (M10, M10x1.25) and unified (1/4-20, #10-32, 1-1/2-6, 1/4 UNF, 1/4-24 UN).
-#ifndef CALC_DESIGNATION_H
-#define CALC_DESIGNATION_H
+#ifndef ENGINEERING_DESIGNATION_H
+#define ENGINEERING_DESIGNATION_H
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "series.h"
 
@@ -13,7 +14,7 @@ struct thread {
     double diameter = 0;  // basic major diameter: mm, or inches for unified threads
     double pitch = 0;     // in the same unit: 1/tpi for unified threads
     double tpi = 0;       // unified threads only
-    series in = series::none;
+    series_id series = series_id::none;
     std::string name;  // the canonical designation: M10x1.5, 1/4-20 UNC, #10-32 UNF
 };
 
@@ -21,7 +22,16 @@ struct thread {
 // none or cannot be a thread (a pitch too coarse for its diameter).
 bool read_thread(std::string_view text, thread& t, std::string& why);
 
-// The shortest text that reads back as the same double ("1.5", "0.25").
-std::string shortest(double x);
+// A metric thread of that diameter and pitch in mm, in the ISO 261 series
+// that has it, with its canonical name.
+thread metric_thread(double diameter, double pitch);
+
+// A unified thread of that diameter in inches and threads per inch, in the
+// series given, named after the size of that series (or of any tabled one)
+// where there is one.
+thread unified_thread(double diameter, double tpi, series_id series);
+
+// Every size of a tabled series, in the order of its table.
+std::vector<thread> threads_of(const thread_series& s);
 
 #endif

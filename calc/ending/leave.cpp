@@ -10,7 +10,7 @@ void leave(int status) { std::exit(status); }
 
 // A dialogue that did not reach its reader is no complete run. The cause is
 // that of the last flush; an earlier failure may have left only the flag.
-int written() {
+int output_status() {
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
     int err = errno;
     std::fprintf(stderr, "threadlen: cannot write to standard output: %s\n",

@@ -6,7 +6,7 @@
 #include <cfenv>
 #include <cstdio>
 
-#include "leave.h"
+#include "ending/leave.h"
 #include "term.h"
 
 #if defined(__clang__)

@@ -1,0 +1,114 @@
+#include "columns.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engineering/shortest.h"
+
+namespace {
+
+cell number(double x) { return {cell_kind::number, x, {}, false}; }
+cell text(std::string s) { return {cell_kind::text, 0, std::move(s), false}; }
+cell boolean(bool b) { return {cell_kind::boolean, 0, {}, b}; }
+cell none() { return {}; }
+
+std::string in_unit(const std::string& number, const result& r, const char* power = "") {
+    return number + " " + unit_of(r.t) + power;
+}
+
+// A missing length is rounded up, so that it never shows as 0.0000.
+std::string missing(double x) { return fixed4(std::ceil(x * 1e4) / 1e4); }
+
+std::string verdict(const result& r) {
+    return r.enough ? "enough" : "too short by " + missing(r.e.length - r.length) + " " + unit_of(r.t);
+}
+
+const column table[] = {
+    {quantity::size, "size", "Size", "Size", shown::always, true,
+     [](const result& r) { return text(r.t.name); }, [](const result& r) { return r.t.name; }},
+    {quantity::series, "series", "Series", nullptr, shown::always, true,
+     [](const result& r) { return text(series_of(r.t.series).name); },
+     [](const result& r) {
+         return r.t.series == series_id::none ? std::string("not standard") : series_of(r.t.series).name;
+     }},
+    {quantity::unit, "unit", nullptr, nullptr, shown::always, true,
+     [](const result& r) { return text(unit_of(r.t)); },
+     [](const result& r) { return std::string(unit_of(r.t)); }},
+    {quantity::diameter, "diameter", "Diameter", "Basic diameter", shown::always, false,
+     [](const result& r) { return number(r.t.diameter); },
+     [](const result& r) { return in_unit(shortest(r.t.diameter), r); }},
+    {quantity::pitch, "pitch", "Pitch", "Pitch", shown::always, false,
+     [](const result& r) { return number(r.t.pitch); },
+     [](const result& r) { return r.t.metric ? shortest(r.t.pitch) + " mm" : shortest(r.t.tpi) + " tpi"; }},
+    {quantity::tpi, "tpi", nullptr, nullptr, shown::always, false,
+     [](const result& r) { return r.t.metric ? none() : number(r.t.tpi); },
+     [](const result& r) { return r.t.metric ? std::string() : shortest(r.t.tpi); }},
+    {quantity::pitch_diameter, "pitch_diameter", nullptr, "Pitch diameter", shown::always, false,
+     [](const result& r) { return number(r.e.pitch_diameter); },
+     [](const result& r) { return in_unit(fixed4(r.e.pitch_diameter), r); }},
+    {quantity::tensile_area, "tensile_area", "Tensile area", "Tensile stress area", shown::always, false,
+     [](const result& r) { return number(r.e.tensile_area); },
+     [](const result& r) { return in_unit(fixed4(r.e.tensile_area), r, "^2"); }},
+    {quantity::shear_area, "shear_area", nullptr, "Thread shear area", shown::always, false,
+     [](const result& r) { return number(r.e.shear_area); },
+     [](const result& r) { return in_unit(fixed4(r.e.shear_area), r, "^2/") + unit_of(r.t); }},
+    {quantity::engagement_same_material, "engagement_same_material", nullptr,
+     "Length of engagement, same material", shown::with_ratio, false,
+     [](const result& r) { return number(r.e.same_material); },
+     [](const result& r) { return in_unit(fixed4(r.e.same_material), r); }},
+    {quantity::ratio, "ratio", "J", "Strength ratio J", shown::with_ratio, false,
+     [](const result& r) { return number(r.e.ratio); }, [](const result& r) { return fixed4(r.e.ratio); }},
+    {quantity::factor, "factor", nullptr, nullptr, shown::always, false,
+     [](const result& r) { return number(r.e.factor); }, [](const result& r) { return fixed4(r.e.factor); }},
+    {quantity::engagement, "engagement", "Engagement", "Length of engagement", shown::always, false,
+     [](const result& r) { return number(r.e.length); },
+     [](const result& r) { return in_unit(fixed4(r.e.length), r); }},
+    {quantity::threads, "threads", "Threads", nullptr, shown::always, false,
+     [](const result& r) { return number(r.e.threads); },
+     [](const result& r) { return fixed4(r.e.threads); }},
+    {quantity::length, "length", "Length", "Given length", shown::with_length, false,
+     [](const result& r) { return number(r.length); },
+     [](const result& r) { return in_unit(fixed4(r.length), r); }},
+    {quantity::margin, "margin", "Margin", nullptr, shown::with_length, false,
+     [](const result& r) { return number(r.margin); }, [](const result& r) { return fixed4(r.margin); }},
+    {quantity::enough, "enough", "Verdict", nullptr, shown::with_length, true,
+     [](const result& r) { return boolean(r.enough); }, verdict},
+    {quantity::screw_strength, "screw_strength_mpa", nullptr, "Screw strength", shown::with_materials, false,
+     [](const result& r) { return number(r.screw_mpa); },
+     [](const result& r) { return fixed4(r.screw_mpa) + " MPa"; }},
+    {quantity::screw_source, "screw_source", nullptr, nullptr, shown::with_materials, true,
+     [](const result& r) { return text(r.screw_source); }, [](const result& r) { return r.screw_source; }},
+    {quantity::hole_strength, "hole_strength_mpa", nullptr, "Hole strength", shown::with_materials, false,
+     [](const result& r) { return number(r.hole_mpa); },
+     [](const result& r) { return fixed4(r.hole_mpa) + " MPa"; }},
+    {quantity::hole_source, "hole_source", nullptr, nullptr, shown::with_materials, true,
+     [](const result& r) { return text(r.hole_source); }, [](const result& r) { return r.hole_source; }},
+};
+
+bool shown_for(shown when, const request& q, bool ratio_counts) {
+    switch (when) {
+    case shown::with_ratio: return !ratio_counts || ratio_in_play(q);
+    case shown::with_length: return q.length.given;
+    case shown::with_materials: return q.screw.given;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+std::span<const column> columns() { return table; }
+
+const column& column_of(quantity q) {
+    for (const column& c : table)
+        if (c.id == q) return c;
+    return table[0];
+}
+
+bool shown_in_data(const column& c, const request& q) { return shown_for(c.when, q, false); }
+bool shown_in_text(const column& c, const request& q) { return shown_for(c.when, q, true); }
+
+std::string fixed4(double x) {
+    char text[400];  // the integer digits of any double, and four decimals
+    std::snprintf(text, sizeof text, "%.4f", x);
+    return text;
+}

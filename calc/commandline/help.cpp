@@ -1,0 +1,106 @@
+#include "help.h"
+
+#include <cstring>
+
+#include "options.h"
+
+namespace {
+
+const char synopsis[] =
+    "Usage: threadlen\n"
+    "       threadlen [OPTION]... SIZE...\n"
+    "       threadlen [OPTION]... -\n"
+    "       threadlen [OPTION]... --table SERIES\n"
+    "\n"
+    "Tells how long the engagement of a screw thread in a tapped hole must be\n"
+    "so that, in tension, the screw breaks before its threads strip.\n"
+    "\n"
+    "Without arguments it asks its questions on standard input, which may be a\n"
+    "pipe or a file: the unit system (one key: m for metric, any other for\n"
+    "imperial), the basic diameter of the screw and its pitch (threads per inch\n"
+    "for imperial threads). Enter keeps the default shown in brackets.\n"
+    "\n"
+    "With sizes it prints a result for each and ends. SIZE is a designation:\n"
+    "  M10  M10x1.25  M10.5x0.8           ISO metric (M10: the coarse pitch)\n"
+    "  1/4-20  '1/4-28 UNF'  '#10-32'      unified ('#' starts a shell comment)\n"
+    "  1-1/2-6  0.25-20  1/4  '1/4 UNF'   1/4 alone: UNC; '1/4-24 UN': any tpi\n"
+    "With - it reads sizes from standard input, one a line ('#' and a blank\n"
+    "begin a comment line).\n"
+    "\n"
+    "Options:\n";
+
+const char epilogue[] =
+    "\n"
+    "Examples:\n"
+    "  threadlen --screw 8.8 --hole 250 M10x1.25\n"
+    "  threadlen --format csv - < sizes.txt\n"
+    "  threadlen --table unf\n"
+    "\n"
+    "Exit status: 0 after a complete run; 1 when standard output could not be\n"
+    "written, or a line of standard input was no size; 2 for a usage error;\n"
+    "129, 131 or 132 after an invalid operation, a division by zero or an\n"
+    "overflow in the dialogue.\n"
+    "\n"
+    "The manual: man threadlen (MANUAL.txt beside threadlen.exe on Windows)\n";
+
+// The help of an option begins in this column, its further lines too.
+constexpr std::size_t help_column = 21;
+
+std::string words_joined(option_id id, const char* apart) {
+    std::string text;
+    for (const std::string& w : option_words(id)) {
+        if (!text.empty()) text += apart;
+        text += w;
+    }
+    return text;
+}
+
+// "every size of {series}" with the series filled in.
+std::string help_of(const option& o) {
+    std::string help = o.help;
+    const char token[] = "{series}";
+    std::size_t at = help.find(token);
+    if (at != std::string::npos) help.replace(at, std::strlen(token), words_joined(option_id::table, ", "));
+    return help;
+}
+
+void add_option(std::string& text, const option& o) {
+    std::string line = "  ";
+    line += o.name;
+    if (o.alias != nullptr) line += std::string(", ") + o.alias;
+    if (o.argument != nullptr) line += std::string(" ") + o.argument;
+    line.resize(help_column > line.size() ? help_column : line.size() + 1, ' ');
+    std::string help = help_of(o);
+    for (std::size_t start = 0;;) {
+        std::size_t end = help.find('\n', start);
+        line += help.substr(start, end == std::string::npos ? end : end - start);
+        text += line + "\n";
+        if (end == std::string::npos) break;
+        line.assign(help_column, ' ');
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::string usage_text() {
+    std::string text = synopsis;
+    for (const option& o : option_table())
+        if (o.help != nullptr) add_option(text, o);
+    return text + epilogue;
+}
+
+std::string option_list() {
+    std::string text;
+    for (const option& o : option_table()) {
+        if (o.hidden) continue;
+        text += o.name;
+        if (o.argument != nullptr) {
+            std::string words = words_joined(o.id, " ");
+            text += words.empty() ? ":" : ": " + words;
+        }
+        text += "\n";
+        if (o.alias != nullptr) text += std::string(o.alias) + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,54 @@
+#include <cstdio>
+#include <string>
+
+#include "columns.h"
+#include "engineering/shortest.h"
+#include "reports.h"
+
+namespace {
+
+std::string quoted(const std::string& s) {
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            q += '\\';
+            q += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            q += esc;
+        } else {
+            q += c;
+        }
+    }
+    return q + "\"";
+}
+
+std::string value(const cell& c) {
+    switch (c.kind) {
+    case cell_kind::number: return shortest(c.number);
+    case cell_kind::boolean: return c.flag ? "true" : "false";
+    case cell_kind::text: return quoted(c.text);
+    default: return "null";
+    }
+}
+
+}  // namespace
+
+void write_json(std::span<const result> results, const request& q) {
+    std::printf("[");
+    for (std::size_t n = 0; n < results.size(); ++n) {
+        std::string object = n > 0 ? ",\n  {" : "\n  {";
+        bool first = true;
+        for (const column& c : columns()) {
+            if (!shown_in_data(c, q)) continue;
+            if (!first) object += ", ";
+            object += quoted(c.name);
+            object += ": ";
+            object += value(c.value(results[n]));
+            first = false;
+        }
+        std::printf("%s}", object.c_str());
+    }
+    std::printf(results.empty() ? "]\n" : "\n]\n");
+}

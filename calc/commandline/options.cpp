@@ -1,0 +1,209 @@
+// The parser: options in any order, each value checked as it is read; then
+// the sizes, read after every option is checked, so that an error of an
+// option is told before one of a size.
+#include "options.h"
+
+#include "refusal.h"
+
+namespace {
+
+const option options[] = {
+    {option_id::screw, "--screw", nullptr, "STRENGTH",
+     "the screw's tensile strength: a number with MPa (the\n"
+     "default), N/mm2, ksi or psi; a property class such as\n"
+     "8.8 or 10.9 (ISO 898-1); sae1, sae2, sae5 or sae8",
+     false},
+    {option_id::hole, "--hole", nullptr, "STRENGTH",
+     "the hole's tensile strength; with --screw, the length\n"
+     "is multiplied by J = screw/hole where J > 1",
+     false},
+    {option_id::ratio, "--ratio", nullptr, "J", "the strength ratio itself", false},
+    {option_id::length, "--length", nullptr, "L",
+     "a length of engagement to check (mm or in behind it\n"
+     "where it is in the other unit)",
+     false},
+    {option_id::table, "--table", nullptr, "SERIES", "every size of {series}", false},
+    {option_id::format, "--format", nullptr, "FORMAT", "text (the default), csv or json", false},
+    {option_id::help, "--help", "-h", nullptr, "this text;  --version  the version", false},
+    {option_id::version, "--version", nullptr, nullptr, nullptr, false},
+    // The option list with the words each option takes, one option a line,
+    // for the tests that hold the completion and the manual against it.
+    {option_id::list_options, "--list-options", nullptr, nullptr, nullptr, true},
+};
+
+// The formats by their names, in the order of the usage text.
+const struct {
+    const char* name;
+    output_format format;
+} formats[] = {{"text", output_format::text}, {"csv", output_format::csv}, {"json", output_format::json}};
+
+std::string series_list() {
+    std::string list;
+    for (const thread_series& s : all_series()) {
+        if (!s.tabled) continue;
+        if (!list.empty()) list += ", ";
+        list += s.name;
+    }
+    return list;
+}
+
+const thread_series& read_series(std::string_view text) {
+    const thread_series* s = series_named(text);
+    if (s == nullptr) refuse("no such series (" + series_list() + ")", text);
+    return *s;
+}
+
+output_format read_format(std::string_view text) {
+    for (auto& f : formats)
+        if (text == f.name) return f.format;
+    std::string names;
+    for (auto& f : formats) {
+        if (!names.empty()) names += ", ";
+        names += f.name;
+    }
+    refuse("no such format (" + names + ")", text);
+}
+
+bool all_digits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// "1/2-6" behind "1": the shell split "1 1/2-6".
+bool begins_with_fraction(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return i > 0 && i < s.size() && s[i] == '/';
+}
+
+// The words that are no option, joined into sizes where the shell split
+// one: a series word belongs to the size before it.
+std::vector<std::string> sizes_of(const std::vector<std::string_view>& words) {
+    std::vector<std::string> sizes;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string size(words[i]);
+        if (all_digits(words[i]) && i + 1 < words.size() && begins_with_fraction(words[i + 1])) {
+            std::string joined = size;
+            joined += '-';
+            joined += words[i + 1];
+            std::string split = size;
+            split += ' ';
+            split += words[i + 1];
+            refuse("a size with a fraction is one argument; write " + joined, split);
+        }
+        if (i + 1 < words.size() && series_worded(words[i + 1]) != nullptr) {
+            size += ' ';
+            size += words[++i];
+        }
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
+void take(request& r, const option& o, std::string_view value) {
+    switch (o.id) {
+    case option_id::screw: r.screw = read_screw_strength(value); break;
+    case option_id::hole: r.hole = read_hole_strength(value); break;
+    case option_id::ratio:
+        r.ratio = read_ratio(value);
+        r.ratio_given = true;
+        break;
+    case option_id::length: r.length = read_length(value); break;
+    case option_id::table: r.table = &read_series(value); break;
+    case option_id::format: r.format = read_format(value); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+std::span<const option> option_table() { return options; }
+
+length_unit unit_of_sizes(const std::vector<size_argument>& sizes) {
+    bool metric = false, unified = false;
+    for (const size_argument& s : sizes) (s.size.metric ? metric : unified) = true;
+    return metric && unified ? length_unit::unstated : metric ? length_unit::mm : length_unit::in;
+}
+
+const option* option_named(std::string_view arg) {
+    for (const option& o : options)
+        if (arg == o.name || (o.alias != nullptr && arg == o.alias)) return &o;
+    return nullptr;
+}
+
+std::vector<std::string> option_words(option_id id) {
+    std::vector<std::string> words;
+    switch (id) {
+    case option_id::screw:
+        for (const screw_grade& g : property_classes()) words.emplace_back(g.word);
+        for (const screw_grade& g : sae_grades()) words.emplace_back(g.word);
+        break;
+    case option_id::table:
+        for (const thread_series& s : all_series())
+            if (s.tabled) words.emplace_back(s.name);
+        break;
+    case option_id::format:
+        for (auto& f : formats) words.emplace_back(f.name);
+        break;
+    default: break;
+    }
+    return words;
+}
+
+bool ratio_in_play(const request& r) { return r.ratio_given || r.screw.given; }
+
+request read_request(int argc, char** argv) {
+    request r;
+    std::vector<std::string_view> words;
+    bool only_sizes = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (only_sizes || arg == "-" || arg.empty() || arg[0] != '-' || arg.size() < 2 || arg[1] != '-') {
+            if (!only_sizes && arg.size() > 1 && arg[0] == '-') refuse("unknown option", arg);
+            if (arg == "-")
+                r.batch = true;
+            else
+                words.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            only_sizes = true;
+            continue;
+        }
+        std::string_view name = arg, value;
+        bool inline_value = false;
+        std::size_t eq = arg.find('=');
+        if (eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inline_value = true;
+        }
+        const option* o = option_named(name);
+        if (o == nullptr || o->argument == nullptr) refuse("unknown option", arg);
+        if (!inline_value) {
+            if (i + 1 >= argc) refuse("option needs a value", arg);
+            value = argv[++i];
+        }
+        take(r, *o, value);
+    }
+    std::vector<std::string> sizes = sizes_of(words);
+    if (r.screw.given != r.hole.given)
+        refuse("the strength ratio needs both materials", r.screw.given ? "--screw" : "--hole");
+    if (r.ratio_given && r.screw.given) refuse("the strength ratio is given twice", "--ratio");
+    int sources = (r.table != nullptr ? 1 : 0) + (r.batch ? 1 : 0) + (sizes.empty() ? 0 : 1);
+    if (sources == 0) refuse("no size to compute", argv[argc - 1]);
+    if (sources > 1)
+        refuse("sizes come from one place: the arguments, standard input (-) or a table", argv[argc - 1]);
+    for (const std::string& text : sizes) {
+        size_argument s{text, {}};
+        std::string why;
+        if (!read_thread(text, s.size, why)) refuse(why, text);
+        r.sizes.push_back(s);
+    }
+    if (r.length.given && r.length.unit == length_unit::unstated &&
+        unit_of_sizes(r.sizes) == length_unit::unstated)
+        refuse("sizes of both systems: write the length's unit (mm or in)", "--length");
+    return r;
+}

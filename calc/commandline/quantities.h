@@ -1,0 +1,53 @@
+// The numbers that the options give, with their units: strengths, a
+// strength ratio and a length. Each is read into a typed value once; a
+// text that is none is a usage error.
+#ifndef COMMANDLINE_QUANTITIES_H
+#define COMMANDLINE_QUANTITIES_H
+
+#include <string>
+#include <string_view>
+
+#include "engineering/designation.h"
+#include "engineering/screw_strengths.h"
+
+// A tensile strength as given: in MPa, or a property class or grade, whose
+// value depends on the size.
+struct strength {
+    bool given = false;
+    double mpa = 0;                      // where no grade is given
+    const screw_grade* grade = nullptr;  // a property class or an SAE grade
+};
+
+// The screw's: a number with MPa (the default), N/mm2, ksi or psi, a
+// property class such as 8.8, or an SAE grade such as sae5.
+strength read_screw_strength(std::string_view text);
+
+// The hole's: a number with its unit.
+strength read_hole_strength(std::string_view text);
+
+// The strength for this thread in MPa, and where it came from; false, with
+// why, where a class or grade does not hold for it.
+bool strength_for(const strength& s, const thread& t, double& mpa, std::string& source, std::string& why);
+
+// A positive number with nothing behind it.
+double read_ratio(std::string_view text);
+
+// The unit of a given length: the size's own where none is written.
+enum class length_unit { unstated, mm, in };
+
+struct length_check {
+    bool given = false;
+    double value = 0;
+    length_unit unit = length_unit::unstated;
+};
+
+// A number, with mm or in behind it where it is in the other unit.
+length_check read_length(std::string_view text);
+
+// The length in the thread's unit, its unit taken from the run where the
+// length has none (unstated: a run of both systems); false with why where
+// neither tells.
+bool length_in_unit_of(const length_check& l, const thread& t, length_unit run_unit, double& length,
+                       std::string& why);
+
+#endif

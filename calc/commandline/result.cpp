@@ -1,0 +1,35 @@
+#include "result.h"
+
+#include <cmath>
+
+const char* unit_of(const thread& t) { return t.metric ? "mm" : "in"; }
+
+bool compute_result(const request& q, const thread& t, length_unit run_unit, result& r, std::string& why) {
+    r.t = t;
+    double ratio = q.ratio;
+    if (q.screw.given) {
+        if (!strength_for(q.screw, t, r.screw_mpa, r.screw_source, why)) return false;
+        strength_for(q.hole, t, r.hole_mpa, r.hole_source, why);
+        ratio = r.screw_mpa / r.hole_mpa;
+        r.materials = true;
+        if (!std::isfinite(ratio) || !(ratio > 0)) {
+            why = "the strength ratio is not a finite number";
+            return false;
+        }
+    }
+    if (!engage(t, ratio, r.e)) {
+        why = "a result would not be a finite number";
+        return false;
+    }
+    if (q.length.given) {
+        if (!length_in_unit_of(q.length, t, run_unit, r.length, why)) return false;
+        r.length_given = true;
+        r.margin = r.length / r.e.length;
+        r.enough = r.length >= r.e.length;
+        if (!std::isfinite(r.margin)) {
+            why = "a result would not be a finite number";
+            return false;
+        }
+    }
+    return true;
+}

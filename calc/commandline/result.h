@@ -1,0 +1,32 @@
+// One size's whole result: its engagement with the materials of the
+// request, and a given length checked against it.
+#ifndef COMMANDLINE_RESULT_H
+#define COMMANDLINE_RESULT_H
+
+#include <string>
+
+#include "engineering/designation.h"
+#include "engineering/engagement.h"
+#include "options.h"
+
+struct result {
+    thread t;
+    engagement e;
+    bool materials = false;
+    double screw_mpa = 0, hole_mpa = 0;
+    std::string screw_source, hole_source;
+    bool length_given = false;
+    double length = 0;  // in the size's unit
+    double margin = 0;  // the given length over the length needed
+    bool enough = false;
+};
+
+// The result of one size, a length without its unit taken in run_unit;
+// false with why where a class or grade does not hold for the size or a
+// result would not be a finite number.
+bool compute_result(const request& q, const thread& t, length_unit run_unit, result& r, std::string& why);
+
+// "mm" or "in": the unit of the thread's lengths.
+const char* unit_of(const thread& t);
+
+#endif

@@ -1,0 +1,47 @@
+// Each formula is one expression in the method's order, so that a caller
+// that stores and checks each result (the dialogue, which reads the
+// floating-point flags after every one) sees the faults where the method
+// has them. Built without contraction into fused operations and with the
+// flags observable: the printed results depend on each rounding.
+#include "formulas.h"
+
+#if defined(__clang__)
+#pragma STDC FENV_ACCESS ON
+#endif
+
+namespace {
+
+// The factors are the decimal literals of the method, not values computed
+// from pi: the printed results depend on them to the last decimal.
+constexpr double pitch_factor = 0.64952;
+constexpr double tensile_factor = 0.938194;
+constexpr double quarter_circle = 0.78539816339745;
+constexpr double half_circle = 1.5707963267949;
+constexpr double strength_factor = 2.0;
+
+// ASME B1.1's own rounding of the same quarter circle, and its factor on
+// the pitch in threads per inch.
+constexpr double unified_quarter = 0.7854;
+constexpr double unified_factor = 0.9743;
+
+}  // namespace
+
+double pitch_diameter(double diameter, double pitch) { return diameter - pitch * pitch_factor; }
+
+double tensile_stress_area(double diameter, double pitch) {
+    double d = diameter - pitch * tensile_factor;
+    return d * d * quarter_circle;
+}
+
+double unified_tensile_stress_area(double diameter, double tpi) {
+    double d = diameter - unified_factor / tpi;
+    return unified_quarter * (d * d);
+}
+
+double shear_area(double pitch_diameter) { return pitch_diameter * half_circle; }
+
+double engagement_length(double tensile_area, double shear_area) {
+    return tensile_area * strength_factor / shear_area;
+}
+
+double threads_in(double length, double pitch) { return length / pitch; }

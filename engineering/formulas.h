@@ -1,0 +1,29 @@
+// The formulas of the length of engagement, for the dialogue and the
+// command line alike: a screw thread in a tapped hole of the same material
+// strips at the length where the threads' shear area carries the load that
+// breaks the screw's tensile stress area. Lengths in any one unit.
+#ifndef ENGINEERING_FORMULAS_H
+#define ENGINEERING_FORMULAS_H
+
+// The pitch circle diameter: D - 0.64952 P.
+double pitch_diameter(double diameter, double pitch);
+
+// The tensile stress area of ISO 898-1: 0.78539816339745 (D - 0.938194 P)^2.
+double tensile_stress_area(double diameter, double pitch);
+
+// The tensile stress area of ASME B1.1: 0.7854 (D - 0.9743 / n)^2, n the
+// threads per inch.
+double unified_tensile_stress_area(double diameter, double tpi);
+
+// The shear area of the threads per unit length of engagement: the pitch
+// diameter times 1.5707963267949.
+double shear_area(double pitch_diameter);
+
+// The length of engagement for screw and hole of the same material: twice
+// the tensile stress area over the shear area per unit length.
+double engagement_length(double tensile_area, double shear_area);
+
+// A length as a number of threads.
+double threads_in(double length, double pitch);
+
+#endif

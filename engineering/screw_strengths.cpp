@@ -1,0 +1,48 @@
+// One table each, transcribed from tests/data/threads.json (ISO 898-1, SAE
+// J429), which the tests hold them against.
+#include "screw_strengths.h"
+
+namespace {
+
+// ISO 898-1: the minimum tensile strength Rm,min of each class in MPa; 8.8
+// has two, 9.8 holds up to 16 mm only.
+const screw_grade classes[] = {
+    {"4.6", "ISO 898-1 class 4.6", true, {{0, true, 0, 400}}},
+    {"4.8", "ISO 898-1 class 4.8", true, {{0, true, 0, 420}}},
+    {"5.6", "ISO 898-1 class 5.6", true, {{0, true, 0, 500}}},
+    {"5.8", "ISO 898-1 class 5.8", true, {{0, true, 0, 520}}},
+    {"6.8", "ISO 898-1 class 6.8", true, {{0, true, 0, 600}}},
+    {"8.8", "ISO 898-1 class 8.8", true, {{0, true, 16, 800}, {16, false, 0, 830}}},
+    {"9.8", "ISO 898-1 class 9.8", true, {{0, true, 16, 900}}},
+    {"10.9", "ISO 898-1 class 10.9", true, {{0, true, 0, 1040}}},
+    {"12.9", "ISO 898-1 class 12.9", true, {{0, true, 0, 1220}}},
+};
+
+// SAE J429: the minimum tensile strength of each grade in ksi, from 1/4 in
+// through 1-1/2 in.
+const screw_grade grades[] = {
+    {"sae1", "SAE J429 grade 1", false, {{0.25, true, 1.5, 60}}},
+    {"sae2", "SAE J429 grade 2", false, {{0.25, true, 0.75, 74}, {0.75, false, 1.5, 60}}},
+    {"sae5", "SAE J429 grade 5", false, {{0.25, true, 1, 120}, {1, false, 1.5, 105}}},
+    {"sae8", "SAE J429 grade 8", false, {{0.25, true, 1.5, 150}}},
+};
+
+}  // namespace
+
+std::span<const screw_grade> property_classes() { return classes; }
+std::span<const screw_grade> sae_grades() { return grades; }
+
+const screw_grade* grade_named(std::span<const screw_grade> grades, std::string_view word) {
+    for (const screw_grade& g : grades)
+        if (word == g.word) return &g;
+    return nullptr;
+}
+
+const strength_band* band_for(const screw_grade& grade, double diameter) {
+    for (const strength_band& b : grade.bands) {
+        if (b.strength == 0) continue;
+        bool from = diameter > b.above || (b.from_equal && diameter == b.above);
+        if (from && (b.upto == 0 || diameter <= b.upto)) return &b;
+    }
+    return nullptr;
+}
