@@ -113,6 +113,10 @@ TEST(commandline, DesignationsAsEngineersWriteThem) {
         {{"1/4-20"}, "1/4-20 UNC", "unc", "0.05"},
         {{"1/4-28 UNF"}, "1/4-28 UNF", "unf", "0.03571428571428571"},
         {{"1/4-28", "UNF"}, "1/4-28 UNF", "unf", "0.03571428571428571"},
+        // A series word that the shell split off, in any case.
+        {{"1/4-28", "unf"}, "1/4-28 UNF", "unf", "0.03571428571428571"},
+        {{"1/4-28", "Unf"}, "1/4-28 UNF", "unf", "0.03571428571428571"},
+        {{"1/4", "unc"}, "1/4-20 UNC", "unc", "0.05"},
         {{"#10-32"}, "#10-32 UNF", "unf", "0.03125"},
         {{"No.10-32"}, "#10-32 UNF", "unf", "0.03125"},
         {{"#10"}, "#10-24 UNC", "unc", "0.041666666666666664"},
@@ -145,6 +149,13 @@ TEST(commandline, WrongArgumentsAreUsageErrors) {
     } cases[] = {
         {{"M10y"}, "not a thread designation: 'M10y'"},
         {{"M10", "bolt"}, "not a thread designation: 'bolt'"},
+        {{"UNC", "1/4-20"}, "a series word follows its size (1/4-28 UNF): 'UNC'"},
+        {{"1/4-28", "unf", "unf"}, "a series word follows its size (1/4-28 UNF): 'unf'"},
+        // An option's error is told before a size's, the pairing of the
+        // strengths before either.
+        {{"Mfoo", "--screw", "8.8"}, "the strength ratio needs both materials: '--screw'"},
+        {{"Mfoo", "--format", "xml"}, "no such format (text, csv, json): 'xml'"},
+        {{"Mfoo", "1/4", "--length", "10"}, "not a thread designation: 'Mfoo'"},
         {{""}, "not a thread designation: ''"},
         {{"1", "1/2-6"}, "a size with a fraction is one argument; write 1-1/2-6: '1 1/2-6'"},
         {{"1/4-20 UNF"}, "UNF has 28 threads per inch for this diameter: '1/4-20 UNF'"},

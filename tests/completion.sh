@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The bash completion file: what it offers after each option.
-#   tests/completion.sh FILE
+# The bash completion file against the program's own option list: every
+# option the program offers completes, and after each option the
+# completion offers exactly the words that the program takes there.
+#   tests/completion.sh FILE PROGRAM...
 set -u
 # shellcheck source=/dev/null
 source "$1"
+shift
 failed=0
 offers() {
     local expected=$1
     shift
     COMP_WORDS=(threadlen "$@")
-    COMP_CWORD=$(($# ))
+    COMP_CWORD=$(($#))
     _threadlen
     local got="${COMPREPLY[*]}"
     if [ "$got" != "$expected" ]; then
@@ -17,13 +20,22 @@ offers() {
         failed=1
     fi
 }
+list=$("$@" --list-options) || { echo "no option list from $*"; exit 1; }
+long=()
+while IFS= read -r line; do
+    name=${line%%:*}
+    [[ $name == --* ]] || continue  # an alias is not completed
+    long+=("$name")
+    if [[ $line == *:* ]]; then
+        words=${line#*:}
+        offers "${words# }" "$name" ''
+    fi
+done <<<"$list"
+offers "${long[*]}" --
+# Completion from the first letters, and after a size.
 offers 'metric-coarse metric-fine' --table metric
-offers 'unc unf unef' --table un
 offers 'csv' --format c
 offers '8.8' --screw 8.
-offers 'sae1 sae2 sae5 sae8' --screw sae
-offers '' --hole ''
-offers '--screw' --scr
 offers '--table' M10 --ta
-[ $failed -eq 0 ] && echo "completion: every option offers what it takes"
+[ $failed -eq 0 ] && echo "completion: every option of the program offers what it takes"
 exit $failed

@@ -107,6 +107,11 @@ const column& column_of(quantity q) {
 bool shown_in_data(const column& c, const request& q) { return shown_for(c.when, q, false); }
 bool shown_in_text(const column& c, const request& q) { return shown_for(c.when, q, true); }
 
+std::string data_text(const cell& c) {
+    if (c.kind == cell_kind::boolean) return c.flag ? "true" : "false";
+    return shortest(c.number);
+}
+
 std::string fixed4(double x) {
     char text[400];  // the integer digits of any double, and four decimals
     std::snprintf(text, sizeof text, "%.4f", x);

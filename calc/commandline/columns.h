@@ -72,6 +72,10 @@ const column& column_of(quantity q);
 bool shown_in_data(const column& c, const request& q);
 bool shown_in_text(const column& c, const request& q);
 
+// A number or a truth as csv and json write it: the shortest text that
+// reads back, true or false.
+std::string data_text(const cell& c);
+
 // A number as text shows it: four decimals.
 std::string fixed4(double x);
 

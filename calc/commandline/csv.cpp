@@ -2,7 +2,6 @@
 #include <string>
 
 #include "columns.h"
-#include "engineering/shortest.h"
 #include "reports.h"
 
 namespace {
@@ -17,12 +16,8 @@ std::string quoted(const std::string& s) {
 }
 
 std::string field(const cell& c) {
-    switch (c.kind) {
-    case cell_kind::number: return shortest(c.number);
-    case cell_kind::boolean: return c.flag ? "true" : "false";
-    case cell_kind::text: return quoted(c.text);
-    default: return "";
-    }
+    if (c.kind == cell_kind::text) return quoted(c.text);
+    return c.kind == cell_kind::none ? "" : data_text(c);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "columns.h"
-#include "engineering/shortest.h"
 #include "reports.h"
 
 namespace {
@@ -25,12 +24,8 @@ std::string quoted(const std::string& s) {
 }
 
 std::string value(const cell& c) {
-    switch (c.kind) {
-    case cell_kind::number: return shortest(c.number);
-    case cell_kind::boolean: return c.flag ? "true" : "false";
-    case cell_kind::text: return quoted(c.text);
-    default: return "null";
-    }
+    if (c.kind == cell_kind::text) return quoted(c.text);
+    return c.kind == cell_kind::none ? "null" : data_text(c);
 }
 
 }  // namespace

@@ -104,9 +104,9 @@ u128 ten_to(int n) { return whole_powers[static_cast<std::size_t>(n)]; }
 
 double exact_power(int n) { return double_powers[static_cast<std::size_t>(n)]; }
 
-// strtod's reading of a trial text, read back in the value's width as the
+// strtod's reading of a trial text in the value's own type, as the
 // trial loop reads it: a float rounds the double once more.
-double width(double back, bool as_float) {
+double in_value_type(double back, bool as_float) {
     return as_float ? static_cast<double>(static_cast<float>(back)) : back;
 }
 
@@ -144,7 +144,7 @@ int fixed_trials(double a, bool as_float, std::uint64_t* digits = nullptr) {
         if (r > bound && modulus - r > bound) continue;
         u128 q = shifted(scaled, b.s);
         double back = static_cast<double>(static_cast<std::uint64_t>(q)) / exact_power(count);
-        if (std::fabs(a - width(back, as_float)) < tolerance) {
+        if (std::fabs(a - in_value_type(back, as_float)) < tolerance) {
             if (digits != nullptr) *digits = static_cast<std::uint64_t>(q);
             return count;
         }
@@ -181,7 +181,7 @@ int exponent_trials(double a, bool as_float) {
                         : divided(b.m, (static_cast<u128>(1) << b.s) * ten_to(k));
         auto digits = static_cast<double>(static_cast<std::uint64_t>(q));
         double back = k >= 0 ? digits * exact_power(k) : digits / exact_power(-k);
-        if (std::fabs(a - width(back, as_float)) < tolerance) return count;
+        if (std::fabs(a - in_value_type(back, as_float)) < tolerance) return count;
     }
     return 10;
 }
@@ -244,7 +244,7 @@ int float_exponent_trials(double a) {
             u128 q = static_cast<u128>(m) << t;  // x is 8, count 9: the value times 10, whole
             back = static_cast<double>(q * 10) / 10;
         }
-        if (std::fabs(a - width(back, true)) < tolerance) return count;
+        if (std::fabs(a - in_value_type(back, true)) < tolerance) return count;
     }
     return 10;
 }

@@ -1,0 +1,146 @@
+// The thread engineering on its own: designations read, the series'
+// tables, the strengths of screw classes and grades, and the formulas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engineering/designation.h"
+#include "engineering/engagement.h"
+#include "engineering/formulas.h"
+#include "engineering/screw_strengths.h"
+#include "engineering/series.h"
+
+TEST(designation, ReadsAsEngineersWriteIt) {
+    const struct {
+        const char* text;
+        const char* name;
+        series_id series;
+        double diameter, pitch;
+    } cases[] = {
+        {"M10", "M10x1.5", series_id::metric_coarse, 10, 1.5},
+        {"m10x1.25", "M10x1.25", series_id::metric_fine, 10, 1.25},
+        {"  M10.5X0.8\r", "M10.5x0.8", series_id::none, 10.5, 0.8},
+        {"1/4-20", "1/4-20 UNC", series_id::unc, 0.25, 0.05},
+        {"1/4-28 unf", "1/4-28 UNF", series_id::unf, 0.25, 1 / 28.0},
+        {"1/4\tUnEf", "1/4-32 UNEF", series_id::unef, 0.25, 1 / 32.0},
+        {"No.10-32", "#10-32 UNF", series_id::unf, 0.19, 1 / 32.0},
+        {"# 10", "#10-24 UNC", series_id::unc, 0.19, 1 / 24.0},
+        {"1 1/2-6", "1-1/2-6 UNC", series_id::unc, 1.5, 1 / 6.0},
+        {"0.3125-24", "5/16-24 UNF", series_id::unf, 0.3125, 1 / 24.0},
+        {"1/4-24 un", "1/4-24 UN", series_id::un, 0.25, 1 / 24.0},
+        {"0.3-20", "0.3-20", series_id::none, 0.3, 0.05},
+    };
+    for (auto& c : cases) {
+        thread t;
+        std::string why;
+        ASSERT_TRUE(read_thread(c.text, t, why)) << c.text << ": " << why;
+        EXPECT_EQ(t.name, c.name) << c.text;
+        EXPECT_EQ(t.series, c.series) << c.text;
+        EXPECT_EQ(t.diameter, c.diameter) << c.text;
+        EXPECT_EQ(t.pitch, c.pitch) << c.text;
+        EXPECT_EQ(t.metric, t.name[0] == 'M') << c.text;
+    }
+}
+
+TEST(designation, SaysWhatIsWrong) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"", "not a thread designation"},
+        {"bolt", "not a thread designation"},
+        {"UNC", "a series word follows its size (1/4-28 UNF)"},
+        {" un ", "a series word follows its size (1/4-28 UNF)"},
+        {"#13-20", "not a thread designation"},
+        {"1/0-20", "not a thread designation"},
+        {"M72", "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25)"},
+        {"1/4-20 UNF", "UNF has 28 threads per inch for this diameter"},
+        {"M1x1", "the pitch is too coarse for the diameter"},
+        {"1/4-0", "the threads per inch is not a positive number"},
+    };
+    for (auto& c : cases) {
+        thread t;
+        std::string why;
+        EXPECT_FALSE(read_thread(c.text, t, why)) << c.text;
+        EXPECT_EQ(why, c.why) << c.text;
+    }
+}
+
+// Every row of every table is the size its own name designates: the rows
+// are made from the tables, and reading them back tells a name, series or
+// pitch that the reader would not give.
+TEST(series, EveryRowIsTheSizeItsNameDesignates) {
+    int tabled = 0;
+    for (const thread_series& s : all_series()) {
+        if (!s.tabled) continue;
+        ++tabled;
+        std::vector<thread> rows = threads_of(s);
+        EXPECT_FALSE(rows.empty()) << s.name;
+        for (const thread& row : rows) {
+            thread back;
+            std::string why;
+            ASSERT_TRUE(read_thread(row.name, back, why)) << row.name << ": " << why;
+            EXPECT_EQ(back.name, row.name);
+            EXPECT_EQ(back.series, s.id) << row.name;
+            EXPECT_EQ(back.diameter, row.diameter) << row.name;
+            EXPECT_EQ(back.pitch, row.pitch) << row.name;
+        }
+    }
+    EXPECT_EQ(tabled, 5);
+    EXPECT_EQ(threads_of(series_of(series_id::metric_coarse)).size(), 40u);
+    EXPECT_EQ(threads_of(series_of(series_id::unc)).size(), 33u);
+    ASSERT_NE(series_named("unef"), nullptr);
+    EXPECT_EQ(series_named("unef")->id, series_id::unef);
+    EXPECT_EQ(series_named("UNEF"), nullptr);  // a command-line name is written as listed
+    EXPECT_EQ(series_worded("Unef")->id, series_id::unef);
+}
+
+TEST(screw_strengths, EachBandHoldsForItsDiameters) {
+    const struct {
+        const char* word;
+        double diameter;
+        double strength;  // 0: the grade does not hold there
+    } cases[] = {
+        {"8.8", 16, 800},    {"8.8", 16.5, 830}, {"9.8", 16, 900},     {"9.8", 18, 0},
+        {"12.9", 100, 1220}, {"sae1", 0.25, 60}, {"sae1", 0.2, 0},     {"sae2", 0.75, 74},
+        {"sae2", 0.875, 60}, {"sae5", 1, 120},   {"sae5", 1.125, 105}, {"sae8", 1.5, 150},
+        {"sae8", 1.75, 0},
+    };
+    for (auto& c : cases) {
+        const screw_grade* g = grade_named(property_classes(), c.word);
+        if (g == nullptr) g = grade_named(sae_grades(), c.word);
+        ASSERT_NE(g, nullptr) << c.word;
+        const strength_band* b = band_for(*g, c.diameter);
+        EXPECT_EQ(b == nullptr ? 0 : b->strength, c.strength) << c.word << " at " << c.diameter;
+    }
+    EXPECT_EQ(grade_named(property_classes(), "3.6"), nullptr);
+    EXPECT_EQ(grade_named(property_classes(), "sae5"), nullptr);
+}
+
+// The published four decimals of M10x1.5 and of the dialogue's own run
+// (4 mm, 0.7 mm), and the length of a softer hole: the stored length times
+// the ratio.
+TEST(formulas, GiveThePublishedFigures) {
+    auto four = [](double x) { return std::round(x * 1e4) / 1e4; };
+    EXPECT_EQ(four(tensile_stress_area(10, 1.5)), 57.9896);
+    EXPECT_EQ(four(pitch_diameter(4, 0.7)), 3.5453);
+    EXPECT_EQ(four(tensile_stress_area(4, 0.7)), 8.7787);
+    EXPECT_EQ(four(shear_area(pitch_diameter(4, 0.7))), 5.5690);
+    EXPECT_EQ(four(unified_tensile_stress_area(0.25, 20)), 0.0318);
+    thread t;
+    std::string why;
+    ASSERT_TRUE(read_thread("M10", t, why));
+    engagement same, softer;
+    ASSERT_TRUE(engage(t, 1, same));
+    ASSERT_TRUE(engage(t, 3.2, softer));
+    EXPECT_EQ(four(same.length), 8.1805);
+    EXPECT_EQ(four(same.threads), 5.4536);
+    EXPECT_EQ(softer.same_material, same.length);
+    EXPECT_EQ(softer.length, same.length * 3.2);
+    engagement stronger;
+    ASSERT_TRUE(engage(t, 0.5, stronger));
+    EXPECT_EQ(stronger.factor, 1);
+    EXPECT_EQ(stronger.length, same.length);
+    EXPECT_FALSE(engage(thread{true, 1, 1 / 0.64952, 0, series_id::none, "M1"}, 1, same));
+}
