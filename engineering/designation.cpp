@@ -221,12 +221,13 @@ thread unified_thread(double diameter, double tpi, series_id series) {
     const unified_size* named = unified_size_of(series, diameter);
     for (const thread_series& c : all_series())
         if (named == nullptr && !c.metric) named = unified_size_of(c.id, diameter);
+    const char* word = series_of(series).word;
     t.name = named != nullptr ? std::string(named->name) : shortest(diameter);
     t.name += '-';
     t.name += shortest(tpi);
-    if (series != series_id::none) {
+    if (word != nullptr) {
         t.name += ' ';
-        t.name += word_of(series);
+        t.name += word;
     }
     return t;
 }

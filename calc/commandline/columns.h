@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "options.h"
+#include "request.h"
 #include "result.h"
 
 enum class quantity {

@@ -3,19 +3,43 @@
 // standard output empty.
 #include "commandline.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "batch.h"
 #include "ending/leave.h"
+#include "help.h"
 #include "options.h"
 #include "refusal.h"
 #include "reports.h"
 #include "result.h"
 
+#ifndef THREADLEN_VERSION
+#error "THREADLEN_VERSION is the project's version"
+#endif
+
 namespace {
 
-int run_on(const request& q, const std::vector<size_argument>& sizes) {
+int tell(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    return output_status();
+}
+
+int answer(const option& o) {
+    switch (o.id) {
+    case option_id::help: return tell(usage_text());
+    case option_id::version: return tell("threadlen " THREADLEN_VERSION "\n");
+    default: return tell(option_list());
+    }
+}
+
+// The sizes of the arguments, or a table's rows, each named as the table
+// names it.
+int run_on_arguments(const request& q) {
+    std::vector<size_argument> sizes = q.sizes;
+    if (q.table != nullptr)
+        for (const thread& t : threads_of(*q.table)) sizes.push_back({t.name, t});
     length_unit unit = unit_of_sizes(sizes);
     std::vector<result> results;
     for (const size_argument& s : sizes) {
@@ -28,17 +52,12 @@ int run_on(const request& q, const std::vector<size_argument>& sizes) {
     return output_status();
 }
 
-// A table's rows are its sizes, each named as the table names it.
-int run_on_arguments(const request& q) {
-    if (q.table == nullptr) return run_on(q, q.sizes);
-    std::vector<size_argument> rows;
-    for (const thread& t : threads_of(*q.table)) rows.push_back({t.name, t});
-    return run_on(q, rows);
-}
-
 }  // namespace
 
 int commandline(int argc, char** argv) {
+    // --help, --version and --list-options act wherever they stand, whatever
+    // else the command line holds.
+    if (const option* o = option_at_once(argc, argv)) return answer(*o);
     try {
         request q = read_request(argc, argv);
         return q.batch ? run_batch(q) : run_on_arguments(q);

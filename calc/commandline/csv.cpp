@@ -1,8 +1,9 @@
+#include "csv.h"
+
 #include <cstdio>
 #include <string>
 
 #include "columns.h"
-#include "reports.h"
 
 namespace {
 

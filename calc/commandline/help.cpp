@@ -10,7 +10,7 @@ const char synopsis[] =
     "Usage: threadlen\n"
     "       threadlen [OPTION]... SIZE...\n"
     "       threadlen [OPTION]... -\n"
-    "       threadlen [OPTION]... --table SERIES\n"
+    "       threadlen [OPTION]... {table}\n"
     "\n"
     "Tells how long the engagement of a screw thread in a tapped hole must be\n"
     "so that, in tension, the screw breaks before its threads strip.\n"
@@ -55,13 +55,16 @@ std::string words_joined(option_id id, const char* apart) {
     return text;
 }
 
+// A text with a token filled in where it stands.
+std::string filled(std::string text, const char* token, const std::string& by) {
+    std::size_t at = text.find(token);
+    if (at != std::string::npos) text.replace(at, std::strlen(token), by);
+    return text;
+}
+
 // "every size of {series}" with the series filled in.
 std::string help_of(const option& o) {
-    std::string help = o.help;
-    const char token[] = "{series}";
-    std::size_t at = help.find(token);
-    if (at != std::string::npos) help.replace(at, std::strlen(token), words_joined(option_id::table, ", "));
-    return help;
+    return filled(o.help, "{series}", words_joined(option_id::table, ", "));
 }
 
 void add_option(std::string& text, const option& o) {
@@ -84,7 +87,8 @@ void add_option(std::string& text, const option& o) {
 }  // namespace
 
 std::string usage_text() {
-    std::string text = synopsis;
+    const option& table = option_of(option_id::table);
+    std::string text = filled(synopsis, "{table}", std::string(table.name) + " " + table.argument);
     for (const option& o : option_table())
         if (o.help != nullptr) add_option(text, o);
     return text + epilogue;

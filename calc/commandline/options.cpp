@@ -31,12 +31,6 @@ const option options[] = {
     {option_id::list_options, "--list-options", nullptr, nullptr, nullptr, true},
 };
 
-// The formats by their names, in the order of the usage text.
-const struct {
-    const char* name;
-    output_format format;
-} formats[] = {{"text", output_format::text}, {"csv", output_format::csv}, {"json", output_format::json}};
-
 std::string series_list() {
     std::string list;
     for (const thread_series& s : all_series()) {
@@ -45,23 +39,6 @@ std::string series_list() {
         list += s.name;
     }
     return list;
-}
-
-const thread_series& read_series(std::string_view text) {
-    const thread_series* s = series_named(text);
-    if (s == nullptr) refuse("no such series (" + series_list() + ")", text);
-    return *s;
-}
-
-output_format read_format(std::string_view text) {
-    for (auto& f : formats)
-        if (text == f.name) return f.format;
-    std::string names;
-    for (auto& f : formats) {
-        if (!names.empty()) names += ", ";
-        names += f.name;
-    }
-    refuse("no such format (" + names + ")", text);
 }
 
 bool all_digits(std::string_view s) {
@@ -102,17 +79,22 @@ std::vector<std::string> sizes_of(const std::vector<std::string_view>& words) {
     return sizes;
 }
 
+// The values that are numbers or formats come first, those looked up in
+// the engineering's tables last.
 void take(request& r, const option& o, std::string_view value) {
     switch (o.id) {
-    case option_id::screw: r.screw = read_screw_strength(value); break;
     case option_id::hole: r.hole = read_hole_strength(value); break;
     case option_id::ratio:
         r.ratio = read_ratio(value);
         r.ratio_given = true;
         break;
     case option_id::length: r.length = read_length(value); break;
-    case option_id::table: r.table = &read_series(value); break;
     case option_id::format: r.format = read_format(value); break;
+    case option_id::screw: r.screw = read_screw_strength(value); break;
+    case option_id::table:
+        r.table = series_named(value);
+        if (r.table == nullptr) refuse("no such series (" + series_list() + ")", value);
+        break;
     default: break;
     }
 }
@@ -121,10 +103,10 @@ void take(request& r, const option& o, std::string_view value) {
 
 std::span<const option> option_table() { return options; }
 
-length_unit unit_of_sizes(const std::vector<size_argument>& sizes) {
-    bool metric = false, unified = false;
-    for (const size_argument& s : sizes) (s.size.metric ? metric : unified) = true;
-    return metric && unified ? length_unit::unstated : metric ? length_unit::mm : length_unit::in;
+const option& option_of(option_id id) {
+    for (const option& o : options)
+        if (o.id == id) return o;
+    return options[0];
 }
 
 const option* option_named(std::string_view arg) {
@@ -145,14 +127,20 @@ std::vector<std::string> option_words(option_id id) {
             if (s.tabled) words.emplace_back(s.name);
         break;
     case option_id::format:
-        for (auto& f : formats) words.emplace_back(f.name);
+        for (const format_name& f : output_formats()) words.emplace_back(f.name);
         break;
     default: break;
     }
     return words;
 }
 
-bool ratio_in_play(const request& r) { return r.ratio_given || r.screw.given; }
+const option* option_at_once(int argc, char** argv) {
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        const option* o = option_named(argv[i]);
+        if (o != nullptr && o->argument == nullptr) return o;
+    }
+    return nullptr;
+}
 
 request read_request(int argc, char** argv) {
     request r;
@@ -190,8 +178,10 @@ request read_request(int argc, char** argv) {
     }
     std::vector<std::string> sizes = sizes_of(words);
     if (r.screw.given != r.hole.given)
-        refuse("the strength ratio needs both materials", r.screw.given ? "--screw" : "--hole");
-    if (r.ratio_given && r.screw.given) refuse("the strength ratio is given twice", "--ratio");
+        refuse("the strength ratio needs both materials",
+               option_of(r.screw.given ? option_id::screw : option_id::hole).name);
+    if (r.ratio_given && r.screw.given)
+        refuse("the strength ratio is given twice", option_of(option_id::ratio).name);
     int sources = (r.table != nullptr ? 1 : 0) + (r.batch ? 1 : 0) + (sizes.empty() ? 0 : 1);
     if (sources == 0) refuse("no size to compute", argv[argc - 1]);
     if (sources > 1)
@@ -204,6 +194,7 @@ request read_request(int argc, char** argv) {
     }
     if (r.length.given && r.length.unit == length_unit::unstated &&
         unit_of_sizes(r.sizes) == length_unit::unstated)
-        refuse("sizes of both systems: write the length's unit (mm or in)", "--length");
+        refuse("sizes of both systems: write the length's unit (mm or in)",
+               option_of(option_id::length).name);
     return r;
 }

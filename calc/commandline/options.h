@@ -1,7 +1,7 @@
-// The options of the command line, in one table that the parser, the
-// program's test for --help and --version and the usage text all read, and
-// the request that the parser makes of a command line: every argument read
-// into a typed field, once.
+// The options of the command line, in one table that the parser, the test
+// for --help and --version and the usage text all read, and the parser that
+// makes a request of a command line: every argument read into a typed
+// field, once.
 #ifndef COMMANDLINE_OPTIONS_H
 #define COMMANDLINE_OPTIONS_H
 
@@ -10,9 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engineering/designation.h"
-#include "engineering/series.h"
-#include "quantities.h"
+#include "request.h"
 
 enum class option_id { screw, hole, ratio, length, table, format, help, version, list_options };
 
@@ -30,6 +28,8 @@ struct option {
 
 std::span<const option> option_table();
 
+const option& option_of(option_id id);
+
 // The option that an argument names exactly, by its name or its alias, or
 // nullptr.
 const option* option_named(std::string_view arg);
@@ -38,33 +38,11 @@ const option* option_named(std::string_view arg);
 // the completion; none where it takes a number.
 std::vector<std::string> option_words(option_id id);
 
-enum class output_format { text, csv, json };
-
-// A size from the arguments, as written and as read.
-struct size_argument {
-    std::string text;
-    thread size;
-};
-
-struct request {
-    strength screw, hole;
-    bool ratio_given = false;
-    double ratio = 1;
-    length_check length;
-    output_format format = output_format::text;
-    const thread_series* table = nullptr;  // --table
-    bool batch = false;                    // -: sizes from standard input
-    std::vector<size_argument> sizes;
-};
+// The option that acts at once wherever it stands before a "--" (--help,
+// --version, --list-options), or nullptr.
+const option* option_at_once(int argc, char** argv);
 
 // Reads argv[1] on into a request; a usage error ends it (refuse()).
 request read_request(int argc, char** argv);
-
-// The unit that a length without one is in: the one system's of the sizes,
-// or unstated for sizes of both.
-length_unit unit_of_sizes(const std::vector<size_argument>& sizes);
-
-// Whether a strength ratio is in play: given, or made of two strengths.
-bool ratio_in_play(const request& r);
 
 #endif

@@ -50,32 +50,45 @@ bool looks_like_class(std::string_view s) {
     return true;
 }
 
+// The formats by their names, in the order of the usage text.
+const format_name formats[] = {
+    {"text", output_format::text}, {"csv", output_format::csv}, {"json", output_format::json}};
+
 }  // namespace
 
+std::span<const format_name> output_formats() { return formats; }
+
+output_format read_format(std::string_view text) {
+    for (auto& f : formats)
+        if (text == f.name) return f.format;
+    std::string names;
+    for (auto& f : formats) {
+        if (!names.empty()) names += ", ";
+        names += f.name;
+    }
+    refuse("no such format (" + names + ")", text);
+}
+
+// A number is read in place; a class or grade is looked up last.
 strength read_screw_strength(std::string_view text) {
     strength s;
     s.given = true;
-    if (looks_like_class(text)) {
-        s.grade = grade_named(property_classes(), text);
-        if (s.grade == nullptr)
-            refuse(
-                "no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as " +
-                    std::string(text) + "MPa",
-                text);
-        return s;
-    }
-    s.grade = grade_named(sae_grades(), text);
+    bool is_class = looks_like_class(text);
+    if (!is_class && strength_in_mpa(text, s.mpa)) return s;
+    s.grade = grade_named(is_class ? property_classes() : sae_grades(), text);
     if (s.grade != nullptr) return s;
-    if (!strength_in_mpa(text, s.mpa))
-        refuse(
-            "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, or sae1, "
-            "sae2, sae5, sae8)",
-            text);
-    return s;
+    if (is_class)
+        refuse("no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as " +
+                   std::string(text) + "MPa",
+               text);
+    refuse(
+        "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, or sae1, "
+        "sae2, sae5, sae8)",
+        text);
 }
 
-strength read_hole_strength(std::string_view text) {
-    strength s;
+hole_strength read_hole_strength(std::string_view text) {
+    hole_strength s;
     s.given = true;
     if (!strength_in_mpa(text, s.mpa)) refuse("not a strength (a number with MPa, N/mm2, ksi or psi)", text);
     return s;

@@ -7,8 +7,23 @@
 #include <string>
 #include <string_view>
 
+#include <span>
+
 #include "engineering/designation.h"
 #include "engineering/screw_strengths.h"
+
+enum class output_format { text, csv, json };
+
+struct format_name {
+    const char* name;
+    output_format format;
+};
+
+// The formats by their names, in the order of the usage text.
+std::span<const format_name> output_formats();
+
+// The format of that name; a usage error for another.
+output_format read_format(std::string_view text);
 
 // A tensile strength as given: in MPa, or a property class or grade, whose
 // value depends on the size.
@@ -22,8 +37,13 @@ struct strength {
 // property class such as 8.8, or an SAE grade such as sae5.
 strength read_screw_strength(std::string_view text);
 
-// The hole's: a number with its unit.
-strength read_hole_strength(std::string_view text);
+// The hole's: a number with its unit, whatever the size.
+struct hole_strength {
+    bool given = false;
+    double mpa = 0;
+};
+
+hole_strength read_hole_strength(std::string_view text);
 
 // The strength for this thread in MPa, and where it came from; false, with
 // why, where a class or grade does not hold for it.

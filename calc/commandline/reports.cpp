@@ -1,5 +1,10 @@
 #include "reports.h"
 
+#include "csv.h"
+#include "json.h"
+#include "text_report.h"
+#include "text_table.h"
+
 void write_results(std::span<const result> results, const request& q, bool several) {
     switch (q.format) {
     case output_format::csv: write_csv(results, q); break;

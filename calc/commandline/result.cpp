@@ -4,12 +4,17 @@
 
 const char* unit_of(const thread& t) { return t.metric ? "mm" : "in"; }
 
+// The length's unit is read first and its error told last, after those of
+// the strengths and of the engagement.
 bool compute_result(const request& q, const thread& t, length_unit run_unit, result& r, std::string& why) {
     r.t = t;
+    std::string length_why;
+    bool length_known = q.length.given && length_in_unit_of(q.length, t, run_unit, r.length, length_why);
     double ratio = q.ratio;
     if (q.screw.given) {
+        r.hole_mpa = q.hole.mpa;
+        r.hole_source = "given";
         if (!strength_for(q.screw, t, r.screw_mpa, r.screw_source, why)) return false;
-        strength_for(q.hole, t, r.hole_mpa, r.hole_source, why);
         ratio = r.screw_mpa / r.hole_mpa;
         r.materials = true;
         if (!std::isfinite(ratio) || !(ratio > 0)) {
@@ -22,7 +27,10 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, res
         return false;
     }
     if (q.length.given) {
-        if (!length_in_unit_of(q.length, t, run_unit, r.length, why)) return false;
+        if (!length_known) {
+            why = length_why;
+            return false;
+        }
         r.length_given = true;
         r.margin = r.length / r.e.length;
         r.enough = r.length >= r.e.length;

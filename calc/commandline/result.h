@@ -7,7 +7,7 @@
 
 #include "engineering/designation.h"
 #include "engineering/engagement.h"
-#include "options.h"
+#include "request.h"
 
 struct result {
     thread t;

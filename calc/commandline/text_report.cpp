@@ -1,7 +1,8 @@
+#include "text_report.h"
+
 #include <cstdio>
 
 #include "columns.h"
-#include "reports.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+#include "text_table.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "columns.h"
-#include "reports.h"
 
 void write_text_table(std::span<const result> results, const request& q) {
     std::vector<const column*> shown;

@@ -1,0 +1,39 @@
+// What a command line asks for, read into plain typed fields: the
+// strengths, the ratio, the length to check, the format, and where the
+// sizes come from.
+#ifndef COMMANDLINE_REQUEST_H
+#define COMMANDLINE_REQUEST_H
+
+#include <string>
+#include <vector>
+
+#include "engineering/designation.h"
+#include "engineering/series.h"
+#include "quantities.h"
+
+// A size from the arguments, as written and as read.
+struct size_argument {
+    std::string text;
+    thread size;
+};
+
+struct request {
+    strength screw;
+    hole_strength hole;
+    bool ratio_given = false;
+    double ratio = 1;
+    length_check length;
+    output_format format = output_format::text;
+    const thread_series* table = nullptr;  // --table
+    bool batch = false;                    // -: sizes from standard input
+    std::vector<size_argument> sizes;
+};
+
+// The unit that a length without one is in: the one system's of the sizes,
+// or unstated for sizes of both.
+length_unit unit_of_sizes(const std::vector<size_argument>& sizes);
+
+// Whether a strength ratio is in play: given, or made of two strengths.
+bool ratio_in_play(const request& r);
+
+#endif
