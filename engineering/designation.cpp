@@ -1,4 +1,7 @@
-// Designations read into a diameter, a pitch and a series. Diameters are
+// Designations read into a diameter, a pitch, a series and a tolerance
+// class. A text is first put in one form (the ways drawings write the same
+// size made alike), then its class and series word are taken off its end,
+// and what is left is read as a metric or a unified size. Diameters are
 // matched to the tables exactly: a fraction of a power of two and a decimal
 // written as the table writes it are the same double.
 #include "designation.h"
@@ -10,10 +13,150 @@
 
 namespace {
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
+// The largest diameters that a designation may have: beyond them a number
+// is more likely a slip than a thread.
+constexpr double largest_metric = 1000;  // mm
+constexpr double largest_unified = 40;   // in
+// The finest pitches: a finer one gives lengths of millions of threads.
+constexpr double finest_metric = 0.01;  // mm
+constexpr double most_tpi = 1000;
 
-// A decimal number without sign or exponent ("10", "1.25", ".5"), the
-// whole rest of the text that a designation gives it.
+bool digit(char c) { return c >= '0' && c <= '9'; }
+bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// ---- one form for every way of writing -------------------------------------
+
+// Blanks trimmed and one where there were several, the multiplication sign
+// (U+00D7) as x, a decimal comma as a point, an inch mark behind a number
+// dropped.
+std::string one_form(std::string_view text) {
+    std::string s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\t' || c == '\r') c = ' ';
+        if (c == '\xc3' && i + 1 < text.size() && text[i + 1] == '\x97') {
+            c = 'x';
+            ++i;
+        }
+        if (c == ',' && !s.empty() && digit(s.back()) && i + 1 < text.size() && digit(text[i + 1])) c = '.';
+        if (c == '"' && !s.empty() && digit(s.back())) continue;
+        if (c == ' ' && (s.empty() || s.back() == ' ')) continue;
+        s += c;
+    }
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Without the blanks beside a '-' (and, for a metric size, without any).
+std::string without_blanks(const std::string& s, bool metric) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' &&
+            (metric || (!out.empty() && out.back() == '-') || (i + 1 < s.size() && s[i + 1] == '-')))
+            continue;
+        out += s[i];
+    }
+    return out;
+}
+
+// ---- the class and the series word behind the size -------------------------
+
+// One side of a tolerance class: a grade and a position, twice where the
+// crest diameter's differ (6g, 5g6g, 6H, 2A).
+std::size_t class_side(std::string_view s, std::size_t at) {
+    std::size_t n = 0;
+    while (n < 4 && at + n + 2 <= s.size() && digit(s[at + n]) && letter(s[at + n + 1])) n += 2;
+    return n;
+}
+
+// A class at the end of the text, apart by a '-' or a blank: 6g, 6H/6g,
+// 5g6g, 2A, 2B/2A. Taken off the text; empty where there is none.
+std::string class_behind(std::string& s) {
+    std::size_t apart = s.find_last_of("- ");
+    if (apart == std::string::npos || apart == 0) return {};
+    std::string_view tail = std::string_view(s).substr(apart + 1);
+    std::size_t first = class_side(tail, 0);
+    if (first == 0) return {};
+    std::size_t end = first;
+    if (end < tail.size() && tail[end] == '/') {
+        std::size_t second = class_side(tail, end + 1);
+        if (second == 0) return {};
+        end += 1 + second;
+    }
+    if (end != tail.size()) return {};
+    std::string found(tail);
+    s.erase(apart);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return found;
+}
+
+// The letters of a class side, as its system writes them: metric
+// positions e f g h (screws) and G H (holes), unified 1A 2A 3A 1B 2B 3B in
+// capitals. False for another.
+bool class_of_system(std::string& c, bool metric) {
+    std::size_t side = 0;
+    for (std::size_t i = 0; i <= c.size(); ++i) {
+        if (i < c.size() && c[i] != '/') {
+            if (letter(c[i]) && !metric) c[i] = upper(c[i]);
+            bool known = metric
+                             ? digit(c[i]) || std::string_view("efghGH").find(c[i]) != std::string_view::npos
+                             : (i % 3 == 0 ? c[i] >= '1' && c[i] <= '3' : c[i] == 'A' || c[i] == 'B');
+            if (!known) return false;
+            ++side;
+            continue;
+        }
+        // A unified class is one grade and letter a side.
+        if (!metric && side != 2) return false;
+        side = 0;
+    }
+    return true;
+}
+
+// A series word at the end, apart by a blank or straight behind the
+// number (1/4-20UNC): taken off the text.
+series_id series_behind(std::string& s) {
+    if (const thread_series* alone = series_worded(s)) {
+        s.clear();
+        return alone->id;
+    }
+    std::size_t blank = s.rfind(' ');
+    if (blank != std::string::npos) {
+        if (const thread_series* named = series_worded(std::string_view(s).substr(blank + 1))) {
+            s.erase(blank);
+            return named->id;
+        }
+    }
+    std::size_t start = s.size();
+    while (start > 0 && letter(s[start - 1])) --start;
+    if (start == 0 || start == s.size() || !digit(s[start - 1])) return series_id::none;
+    const thread_series* named = series_worded(std::string_view(s).substr(start));
+    if (named == nullptr) return series_id::none;
+    s.erase(start);
+    return named->id;
+}
+
+// "No. 10", "no.10", "No10", "# 10": the numbered size as '#' writes it.
+std::string numbered_as_hash(const std::string& s) {
+    std::size_t n = 0;
+    if (s.size() > 2 && upper(s[0]) == 'N' && upper(s[1]) == 'O') {
+        n = 2;
+        if (n < s.size() && s[n] == '.') ++n;
+    } else if (!s.empty() && s[0] == '#') {
+        n = 1;
+    } else {
+        return s;
+    }
+    while (n < s.size() && s[n] == ' ') ++n;
+    if (n >= s.size() || !digit(s[n])) return s;
+    std::string hashed(1, '#');
+    hashed.append(s, n);
+    return hashed;
+}
+
+// ---- numbers ----------------------------------------------------------------
+
+// A decimal number without sign or exponent ("10", "1.25", ".5").
 bool decimal(std::string_view s, double& x) {
     if (s.empty() || s.size() > 30) return false;
     bool digits = false, point = false;
@@ -32,32 +175,52 @@ bool decimal(std::string_view s, double& x) {
     return std::isfinite(x);
 }
 
-bool whole(std::string_view s, int& n) {
-    if (s.empty() || s.size() > 6) return false;
+// The digits at s[at...], as a number of up to six digits.
+bool whole_at(std::string_view s, std::size_t& at, int& n) {
+    std::size_t from = at;
     n = 0;
-    for (char c : s) {
-        if (!digit(c)) return false;
-        n = n * 10 + (c - '0');
-    }
+    while (at < s.size() && digit(s[at]) && at - from < 6) n = n * 10 + (s[at++] - '0');
+    return at > from && (at == s.size() || !digit(s[at]));
+}
+
+// "a/b" at s[at...].
+bool fraction_at(std::string_view s, std::size_t& at, double& x) {
+    std::size_t i = at;
+    int num = 0, den = 0;
+    if (!whole_at(s, i, num) || i >= s.size() || s[i] != '/') return false;
+    ++i;
+    if (!whole_at(s, i, den) || den == 0) return false;
+    at = i;
+    x = static_cast<double>(num) / den;
     return true;
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
+// "w-a/b" or "w a/b" (apart is '-' or ' ') at s[at...].
+bool mixed_at(std::string_view s, std::size_t& at, const char* apart, double& x) {
+    std::size_t i = at;
+    int w = 0;
+    double f = 0;
+    if (!whole_at(s, i, w) || i >= s.size() || std::string_view(apart).find(s[i]) == std::string_view::npos)
+        return false;
+    ++i;
+    if (!fraction_at(s, i, f)) return false;
+    at = i;
+    x = w + f;
+    return true;
 }
 
-// A series behind the size, apart by a blank: UNC, UNF, UNEF or UN, in any
-// case.
-series_id suffix(std::string_view& s) {
-    std::size_t blank = s.find_last_of(" \t");
-    if (blank == std::string_view::npos) return series_id::none;
-    const thread_series* named = series_worded(s.substr(blank + 1));
-    if (named == nullptr) return series_id::none;
-    s = trim(s.substr(0, blank));
-    return named->id;
+// A decimal at s[at...] up to the next '-' or the end.
+bool decimal_at(std::string_view s, std::size_t& at, double& x, bool& whole) {
+    std::size_t end = s.find('-', at);
+    if (end == std::string_view::npos) end = s.size();
+    std::string_view d = s.substr(at, end - at);
+    if (!decimal(d, x)) return false;
+    whole = d.find('.') == std::string_view::npos;
+    at = end;
+    return true;
 }
+
+// ---- checks ------------------------------------------------------------------
 
 // A basic minor diameter D - 1.082532 P that is not positive is no thread.
 bool possible(const thread& t, std::string& why) {
@@ -65,8 +228,19 @@ bool possible(const thread& t, std::string& why) {
         why = "the diameter is not a positive number";
         return false;
     }
+    if (t.metric ? t.diameter > largest_metric : t.diameter > largest_unified) {
+        why = t.metric ? "a metric diameter is above 0 and up to 1,000 mm"
+                       : "an inch diameter is above 0 and up to 40 in";
+        return false;
+    }
     if (!(t.pitch > 0) || !std::isfinite(t.pitch)) {
-        why = "the pitch is not a positive number";
+        why =
+            t.metric ? "the pitch is not a positive number" : "the threads per inch is not a positive number";
+        return false;
+    }
+    if (t.metric ? t.pitch < finest_metric : t.tpi > most_tpi) {
+        why = t.metric ? "a metric pitch is 0.01 mm or coarser"
+                       : "a unified thread has up to 1,000 threads per inch";
         return false;
     }
     if (!(t.diameter - 1.082532 * t.pitch > 0)) {
@@ -75,6 +249,8 @@ bool possible(const thread& t, std::string& why) {
     }
     return true;
 }
+
+// ---- metric ------------------------------------------------------------------
 
 bool read_metric(std::string_view s, thread& t, std::string& why) {
     double diameter = 0, pitch = 0;
@@ -98,76 +274,129 @@ bool read_metric(std::string_view s, thread& t, std::string& why) {
     return possible(t, why);
 }
 
-// The diameter of a unified size: "#10" or "No.10" (0.060 + 0.013 N in,
-// as the decimal it is), "1/4", "1-1/2", "1 1/2", "1" or "0.25".
-bool unified_diameter(std::string_view s, double& d) {
-    if (s.rfind("No.", 0) == 0 || s.rfind('#', 0) == 0) {
-        int n = 0;
-        if (!whole(trim(s.substr(s[0] == '#' ? 1 : 3)), n) || n > 12) return false;
-        d = (60 + 13 * n) / 1000.0;
-        return true;
-    }
-    std::size_t slash = s.find('/');
-    if (slash == std::string_view::npos) return decimal(s, d);
-    int integer = 0, num = 0, den = 0;
-    std::size_t apart = s.find_first_of("- ");
-    std::string_view fraction = s;
-    if (apart != std::string_view::npos && apart < slash) {
-        if (!whole(s.substr(0, apart), integer)) return false;
-        fraction = s.substr(apart + 1);
-        slash -= apart + 1;
-    }
-    if (!whole(fraction.substr(0, slash), num) || !whole(fraction.substr(slash + 1), den) || den == 0)
-        return false;
-    d = integer + static_cast<double>(num) / den;
-    return true;
-}
-
-// The size and the threads per inch apart: the last '-' that has no '/'
-// behind it ("1-1/2-6": "1-1/2" and "6"; "1-1/2": no threads per inch).
-void split_unified(std::string_view s, std::string_view& size, std::string_view& tpi) {
-    std::size_t dash = s.find_last_of('-');
-    if (dash == std::string_view::npos || s.find('/', dash) != std::string_view::npos) {
-        size = s;
-        tpi = {};
-        return;
-    }
-    size = s.substr(0, dash);
-    tpi = s.substr(dash + 1);
-}
+// ---- unified -----------------------------------------------------------------
 
 const char* word_of(series_id s) { return series_of(s).word; }
 
-bool read_unified(std::string_view s, thread& t, std::string& why) {
-    series_id asked = suffix(s);
-    std::string_view size, tpi_text;
-    split_unified(s, size, tpi_text);
-    double diameter = 0, tpi = 0;
-    if (!unified_diameter(trim(size), diameter) || (!tpi_text.empty() && !decimal(tpi_text, tpi))) {
+// The size of a tabled unified series with that diameter and threads per
+// inch, or nullptr.
+const unified_size* combination(series_id s, double diameter, double tpi) {
+    const unified_size* u = unified_size_of(s, diameter);
+    return u != nullptr && u->tpi == tpi ? u : nullptr;
+}
+
+enum class kinds { standard, constant_pitch, any };
+
+// The first tabled unified series of those kinds that has the combination
+// (the standard series before the constant-pitch ones), or none.
+series_id series_with(double diameter, double tpi, kinds of) {
+    for (const thread_series& c : all_series()) {
+        if (!c.tabled || c.metric || (of == kinds::standard && c.constant_pitch) ||
+            (of == kinds::constant_pitch && !c.constant_pitch))
+            continue;
+        if (combination(c.id, diameter, tpi) != nullptr) return c.id;
+    }
+    return series_id::none;
+}
+
+double numbered_diameter(int n) { return (60 + 13 * n) / 1000.0; }
+
+// A whole number from 0 to 12 before the threads per inch, written without
+// '#' (10-24): the numbered size where a series has it with those threads
+// per inch, else the inch size where one has that; false where neither
+// does, with the two ways to say which was meant.
+bool numbered_or_inch(int n, double tpi, std::string_view tpi_text, series_id asked, double& diameter,
+                      std::string& why) {
+    double numbered = numbered_diameter(n);
+    bool tabled = asked != series_id::none && asked != series_id::un;
+    if (tabled ? combination(asked, numbered, tpi) != nullptr
+               : series_with(numbered, tpi, kinds::standard) != series_id::none) {
+        diameter = numbered;
+        return true;
+    }
+    if (tabled ? combination(asked, n, tpi) != nullptr : series_with(n, tpi, kinds::any) != series_id::none) {
+        diameter = n;
+        return true;
+    }
+    if (tabled) {
+        // The series tells what it has for this number.
+        diameter = unified_size_of(asked, numbered) != nullptr ? numbered : n;
+        return true;
+    }
+    std::string number = std::to_string(n), threads(tpi_text);
+    why = "not in any series: write '#";
+    why += number + "-" + threads + "' for the numbered size or '";
+    why += number + ".0-" + threads + "' for " + number + " in";
+    return false;
+}
+
+// The size and the threads per inch: "#10", "1-1/2", "1 1/2", "1/4", "0.25"
+// or "10", then "-20", "-4.5" or "-4 1/2".
+struct unified_text {
+    double diameter = 0;
+    bool numbered = false;  // written with '#'
+    bool whole = false;     // a whole number without a point
+    bool has_tpi = false;
+    double tpi = 0;
+    std::string_view tpi_text;
+};
+
+bool read_unified_text(std::string_view s, unified_text& u) {
+    std::size_t at = 0;
+    if (!s.empty() && s[0] == '#') {
+        int n = 0;
+        at = 1;
+        if (!whole_at(s, at, n) || n > 12) return false;
+        u.diameter = numbered_diameter(n);
+        u.numbered = true;
+    } else if (!mixed_at(s, at, "- ", u.diameter) && !fraction_at(s, at, u.diameter) &&
+               !decimal_at(s, at, u.diameter, u.whole)) {
+        return false;
+    }
+    if (at == s.size()) return true;
+    if (s[at] != '-') return false;
+    u.has_tpi = true;
+    u.tpi_text = s.substr(at + 1);
+    std::size_t from = ++at;
+    if (mixed_at(s, at, " ", u.tpi) && at == s.size()) return true;
+    at = from;
+    bool whole = false;
+    return decimal_at(s, at, u.tpi, whole) && at == s.size();
+}
+
+bool read_unified(std::string_view s, series_id asked, thread& t, std::string& why) {
+    unified_text u;
+    if (!read_unified_text(s, u)) {
         why = "not a thread designation";
         return false;
     }
+    double diameter = u.diameter, tpi = u.tpi;
+    if (u.whole && u.has_tpi && diameter <= 12 &&
+        !numbered_or_inch(static_cast<int>(diameter), tpi, u.tpi_text, asked, diameter, why))
+        return false;
     series_id in = series_id::none;
     if (asked == series_id::un) {
-        if (tpi_text.empty()) {
+        if (!u.has_tpi) {
             why = "a UN thread needs its threads per inch (1/4-24 UN)";
             return false;
         }
-        in = series_id::un;
+        // A constant-pitch series that has the size names it; any other is UN.
+        in = series_with(diameter, tpi, kinds::constant_pitch);
+        if (in == series_id::none) in = series_id::un;
     } else if (asked != series_id::none) {
         const unified_size* known = unified_size_of(asked, diameter);
         if (known == nullptr) {
             why = std::string(word_of(asked)) + " has no thread of this diameter";
             return false;
         }
-        if (!tpi_text.empty() && tpi != known->tpi) {
+        if (u.has_tpi && tpi != known->tpi) {
             why = std::string(word_of(asked)) + " has " + shortest(known->tpi) +
                   " threads per inch for this diameter";
             return false;
         }
         tpi = known->tpi;
         in = asked;
-    } else if (tpi_text.empty()) {
+    } else if (!u.has_tpi) {
         const unified_size* known = unified_size_of(series_id::unc, diameter);
         if (known == nullptr) {
             why = "UNC has no thread of this diameter; give the threads per inch (1/4-28)";
@@ -176,19 +405,9 @@ bool read_unified(std::string_view s, thread& t, std::string& why) {
         tpi = known->tpi;
         in = series_id::unc;
     } else {
-        for (const thread_series& c : all_series()) {
-            const unified_size* u = c.metric ? nullptr : unified_size_of(c.id, diameter);
-            if (u != nullptr && u->tpi == tpi) {
-                in = c.id;
-                break;
-            }
-        }
+        in = series_with(diameter, tpi, kinds::any);
     }
     t = unified_thread(diameter, tpi, in);
-    if (!(t.tpi > 0)) {
-        why = "the threads per inch is not a positive number";
-        return false;
-    }
     return possible(t, why);
 }
 
@@ -201,8 +420,9 @@ thread metric_thread(double diameter, double pitch) {
     t.pitch = pitch;
     const metric_size* m = metric_size_of(diameter);
     if (m != nullptr && pitch == m->coarse) t.series = series_id::metric_coarse;
-    for (int i = 0; m != nullptr && t.series == series_id::none && i < 4; ++i)
-        if (m->fine[i] != 0 && pitch == m->fine[i]) t.series = series_id::metric_fine;
+    if (m != nullptr && t.series == series_id::none)
+        for (double fine : m->fine)
+            if (fine != 0 && pitch == fine) t.series = series_id::metric_fine;
     t.name.assign(1, 'M');
     t.name += shortest(diameter);
     t.name += 'x';
@@ -234,17 +454,27 @@ thread unified_thread(double diameter, double tpi, series_id series) {
 
 bool read_thread(std::string_view text, thread& t, std::string& why) {
     t = thread{};
-    std::string_view s = trim(text);
+    why = "not a thread designation";
+    std::string s = one_form(text);
+    if (s.empty()) return false;
+    std::string tolerance = class_behind(s);
+    series_id asked = series_behind(s);
     if (s.empty()) {
-        why = "not a thread designation";
-        return false;
-    }
-    if (series_worded(s) != nullptr) {
         why = "a series word follows its size (1/4-28 UNF)";
         return false;
     }
-    if (s[0] == 'M' || s[0] == 'm') return read_metric(s.substr(1), t, why);
-    return read_unified(s, t, why);
+    bool metric = s[0] == 'M' || s[0] == 'm';
+    if (!tolerance.empty() && !class_of_system(tolerance, metric)) return false;
+    if (metric && asked != series_id::none) return false;
+    s = without_blanks(metric ? s : numbered_as_hash(s), metric);
+    if (!(metric ? read_metric(std::string_view(s).substr(1), t, why) : read_unified(s, asked, t, why)))
+        return false;
+    t.tolerance_class = tolerance;
+    return true;
+}
+
+std::string designation_of(const thread& t) {
+    return t.tolerance_class.empty() ? t.name : t.name + "-" + t.tolerance_class;
 }
 
 std::vector<thread> threads_of(const thread_series& s) {

@@ -1,5 +1,7 @@
-// A screw thread by its designation, as engineers write it: ISO metric
-// (M10, M10x1.25) and unified (1/4-20, #10-32, 1-1/2-6, 1/4 UNF, 1/4-24 UN).
+// A screw thread by its designation, as engineers write it on drawings and
+// in forums: ISO metric (M10, M10x1.25, M10 x 1,25, M10x1.25-6H/6g) and
+// unified (1/4-20, #10-32, No. 10-32, 10-32, 1-1/2-6, 2-4 1/2, 1/4"-20,
+// 1/4-20UNC-2A, 1/4 UNF, 1/4-24 UN).
 #ifndef ENGINEERING_DESIGNATION_H
 #define ENGINEERING_DESIGNATION_H
 
@@ -15,12 +17,17 @@ struct thread {
     double pitch = 0;     // in the same unit: 1/tpi for unified threads
     double tpi = 0;       // unified threads only
     series_id series = series_id::none;
-    std::string name;  // the canonical designation: M10x1.5, 1/4-20 UNC, #10-32 UNF
+    std::string name;             // the canonical designation: M10x1.5, 1/4-20 UNC, #10-32 UNF
+    std::string tolerance_class;  // as given behind the size: 6g, 6H/6g, 2A; empty where none is
 };
 
 // Reads a designation; false with what is wrong with it in why, when it is
-// none or cannot be a thread (a pitch too coarse for its diameter).
+// none or cannot be a thread (a pitch too coarse for its diameter, a
+// diameter beyond 1,000 mm or 40 in).
 bool read_thread(std::string_view text, thread& t, std::string& why);
+
+// The canonical designation with its tolerance class: M10x1.5-6g.
+std::string designation_of(const thread& t);
 
 // A metric thread of that diameter and pitch in mm, in the ISO 261 series
 // that has it, with its canonical name.

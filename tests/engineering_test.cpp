@@ -11,25 +11,59 @@
 #include "engineering/screw_strengths.h"
 #include "engineering/series.h"
 
+// Each way that drawings, forums and spreadsheets write a size, read as
+// the size it names, with its class.
 TEST(designation, ReadsAsEngineersWriteIt) {
     const struct {
         const char* text;
         const char* name;
         series_id series;
         double diameter, pitch;
+        const char* tolerance = "";
     } cases[] = {
         {"M10", "M10x1.5", series_id::metric_coarse, 10, 1.5},
         {"m10x1.25", "M10x1.25", series_id::metric_fine, 10, 1.25},
         {"  M10.5X0.8\r", "M10.5x0.8", series_id::none, 10.5, 0.8},
+        {"M10 x 1.25", "M10x1.25", series_id::metric_fine, 10, 1.25},
+        {"M10\xc3\x97" "1.25", "M10x1.25", series_id::metric_fine, 10, 1.25},
+        {"M10x1,25", "M10x1.25", series_id::metric_fine, 10, 1.25},
+        {"M 10", "M10x1.5", series_id::metric_coarse, 10, 1.5},
+        {"M72x2", "M72x2", series_id::metric_fine, 72, 2},
+        {"M300x6", "M300x6", series_id::metric_fine, 300, 6},
+        {"M10-6g", "M10x1.5", series_id::metric_coarse, 10, 1.5, "6g"},
+        {"M10x1.25-6H", "M10x1.25", series_id::metric_fine, 10, 1.25, "6H"},
+        {"M10x1.25-6H/6g", "M10x1.25", series_id::metric_fine, 10, 1.25, "6H/6g"},
+        {"M10 5g6g", "M10x1.5", series_id::metric_coarse, 10, 1.5, "5g6g"},
         {"1/4-20", "1/4-20 UNC", series_id::unc, 0.25, 0.05},
         {"1/4-28 unf", "1/4-28 UNF", series_id::unf, 0.25, 1 / 28.0},
         {"1/4\tUnEf", "1/4-32 UNEF", series_id::unef, 0.25, 1 / 32.0},
+        {"1/4-20UNC", "1/4-20 UNC", series_id::unc, 0.25, 0.05},
+        {"1/4\"-20", "1/4-20 UNC", series_id::unc, 0.25, 0.05},
+        {"1/4 - 20", "1/4-20 UNC", series_id::unc, 0.25, 0.05},
+        {"1/4-20 UNC-2A", "1/4-20 UNC", series_id::unc, 0.25, 0.05, "2A"},
+        {"3/8-16 UNC 2b", "3/8-16 UNC", series_id::unc, 0.375, 0.0625, "2B"},
+        {"1/4-20-2A/2B", "1/4-20 UNC", series_id::unc, 0.25, 0.05, "2A/2B"},
         {"No.10-32", "#10-32 UNF", series_id::unf, 0.19, 1 / 32.0},
+        {"No 10-32", "#10-32 UNF", series_id::unf, 0.19, 1 / 32.0},
+        {"no.10-32", "#10-32 UNF", series_id::unf, 0.19, 1 / 32.0},
+        {"No10-32", "#10-32 UNF", series_id::unf, 0.19, 1 / 32.0},
         {"# 10", "#10-24 UNC", series_id::unc, 0.19, 1 / 24.0},
+        {"10-24", "#10-24 UNC", series_id::unc, 0.19, 1 / 24.0},
+        {"10-32 UNF", "#10-32 UNF", series_id::unf, 0.19, 1 / 32.0},
+        {"0-80", "#0-80 UNF", series_id::unf, 0.06, 1 / 80.0},
+        {"12-24", "#12-24 UNC", series_id::unc, 0.216, 1 / 24.0},
+        {"1-8", "1-8 UNC", series_id::unc, 1, 0.125},
+        {"1-12", "1-12 UNF", series_id::unf, 1, 1 / 12.0},
+        {"2-8", "2-8 UN", series_id::un8, 2, 0.125},
+        {"1-1/8-8 UN", "1-1/8-8 UN", series_id::un8, 1.125, 0.125},
+        {"1-8 UN", "1-8 UN", series_id::un8, 1, 0.125},
+        {"3/4-16 un", "3/4-16 UN", series_id::un16, 0.75, 0.0625},
         {"1 1/2-6", "1-1/2-6 UNC", series_id::unc, 1.5, 1 / 6.0},
+        {"2-4 1/2", "2-4.5 UNC", series_id::unc, 2, 1 / 4.5},
         {"0.3125-24", "5/16-24 UNF", series_id::unf, 0.3125, 1 / 24.0},
         {"1/4-24 un", "1/4-24 UN", series_id::un, 0.25, 1 / 24.0},
         {"0.3-20", "0.3-20", series_id::none, 0.3, 0.05},
+        {"10.0-20", "10-20", series_id::none, 10, 0.05},
     };
     for (auto& c : cases) {
         thread t;
@@ -39,6 +73,7 @@ TEST(designation, ReadsAsEngineersWriteIt) {
         EXPECT_EQ(t.series, c.series) << c.text;
         EXPECT_EQ(t.diameter, c.diameter) << c.text;
         EXPECT_EQ(t.pitch, c.pitch) << c.text;
+        EXPECT_EQ(t.tolerance_class, c.tolerance) << c.text;
         EXPECT_EQ(t.metric, t.name[0] == 'M') << c.text;
     }
 }
@@ -57,6 +92,17 @@ TEST(designation, SaysWhatIsWrong) {
         {"M72", "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25)"},
         {"1/4-20 UNF", "UNF has 28 threads per inch for this diameter"},
         {"M1x1", "the pitch is too coarse for the diameter"},
+        {"M10 UNC", "not a thread designation"},
+        {"M10-2A", "not a thread designation"},
+        {"1/4-20-6g", "not a thread designation"},
+        {"1/4-20 UNC-4A", "not a thread designation"},
+        {"10-20", "not in any series: write '#10-20' for the numbered size or '10.0-20' for 10 in"},
+        {"4-4 1/2", "not in any series: write '#4-4 1/2' for the numbered size or '4.0-4 1/2' for 4 in"},
+        {"10-20 UNF", "UNF has 32 threads per inch for this diameter"},
+        {"M1001x2", "a metric diameter is above 0 and up to 1,000 mm"},
+        {"41-4", "an inch diameter is above 0 and up to 40 in"},
+        {"M10x0.005", "a metric pitch is 0.01 mm or coarser"},
+        {"1/4-1001", "a unified thread has up to 1,000 threads per inch"},
         {"1/4-0", "the threads per inch is not a positive number"},
     };
     for (auto& c : cases) {
@@ -87,13 +133,15 @@ TEST(series, EveryRowIsTheSizeItsNameDesignates) {
             EXPECT_EQ(back.pitch, row.pitch) << row.name;
         }
     }
-    EXPECT_EQ(tabled, 5);
+    EXPECT_EQ(tabled, 8);
     EXPECT_EQ(threads_of(series_of(series_id::metric_coarse)).size(), 40u);
     EXPECT_EQ(threads_of(series_of(series_id::unc)).size(), 33u);
     ASSERT_NE(series_named("unef"), nullptr);
     EXPECT_EQ(series_named("unef")->id, series_id::unef);
-    EXPECT_EQ(series_named("UNEF"), nullptr);  // a command-line name is written as listed
+    EXPECT_EQ(series_named("UNEF")->id, series_id::unef);
+    EXPECT_EQ(series_named("un"), nullptr);  // no table
     EXPECT_EQ(series_worded("Unef")->id, series_id::unef);
+    EXPECT_EQ(series_worded("UN")->id, series_id::un);  // not 8un, which a size of its own names
 }
 
 TEST(screw_strengths, EachBandHoldsForItsDiameters) {
@@ -142,5 +190,5 @@ TEST(formulas, GiveThePublishedFigures) {
     ASSERT_TRUE(engage(t, 0.5, stronger));
     EXPECT_EQ(stronger.factor, 1);
     EXPECT_EQ(stronger.length, same.length);
-    EXPECT_FALSE(engage(thread{true, 1, 1 / 0.64952, 0, series_id::none, "M1"}, 1, same));
+    EXPECT_FALSE(engage(thread{true, 1, 1 / 0.64952, 0, series_id::none, "M1", ""}, 1, same));
 }

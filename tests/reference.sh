@@ -20,15 +20,17 @@ trap 'rm -rf "$work"' EXIT
 # One row per size of the metric coarse and the unified coarse series, its
 # fields apart by '|': size, diameter, pitch, and the tensile area, length
 # of engagement and threads as the program's text shows them (four
-# decimals). The csv's fields hold no comma.
+# decimals). The csv's fields hold no comma; they are found by the names
+# of its header.
 for series in metric-coarse unc; do
     "$@" --table "$series" --format csv | tr -d '\r' || exit 1
 done | awk -F, '
-    $1 == "size" { next }
+    $1 == "size" { for (i = 1; i <= NF; i++) f[$i] = i; next }
     {
-        unit = $3
-        pitch = unit == "mm" ? $5 " mm" : $6 " tpi"
-        printf "%s|%s %s|%s|%.4f %s^2|%.4f %s|%.4f\n", $1, $4, unit, pitch, $8, unit, $13, unit, $14
+        unit = $f["unit"]
+        pitch = unit == "mm" ? $f["pitch"] " mm" : $f["tpi"] " tpi"
+        printf "%s|%s %s|%s|%.4f %s^2|%.4f %s|%.4f\n", $f["size"], $f["diameter"], unit, pitch,
+            $f["tensile_area"], unit, $f["engagement"], unit, $f["threads"]
     }' >"$work/rows"
 [ -s "$work/rows" ] || { echo "no table from $program" >&2; exit 1; }
 

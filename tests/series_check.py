@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """The built-in series against the standards' tables, read back by real
-parsers: every size of the five series (ISO 261, ASME B1.1) from
+parsers: every size of the eight series (ISO 261 to M300, ASME B1.1's
+UNC, UNF, UNEF and its constant-pitch 8-UN, 12-UN and 16-UN) from
 `threadlen --table SERIES` as json and as csv, their tensile stress areas
 against ISO 898-1 and ASME B1.1 as published, and every metric size
 against the dialogue's own results.
 
-    tests/series_check.py DATA PROGRAM...
+    tests/series_check.py THREADS TABLES PROGRAM...
 
-DATA is tests/data/threads.json; PROGRAM... the command that runs the
-program (a cross build's emulator in front).
+THREADS is tests/data/threads.json, TABLES tests/data/tables.json;
+PROGRAM... the command that runs the program (a cross build's emulator in
+front).
 """
 import csv
 import io
@@ -61,11 +63,12 @@ def last_digit_off(value, published):
     return abs(rounded_like(value, published) - Decimal(published)) / Decimal(1).scaleb(places)
 
 
-def check_metric(program, data):
+def check_metric(program, data, tables):
     coarse = table(program, "metric-coarse")
     fine = table(program, "metric-fine")
-    want_coarse = [(m["d_mm"], m["coarse_pitch_mm"]) for m in data["iso261_metric"] if m["coarse_pitch_mm"]]
-    want_fine = [(m["d_mm"], p) for m in data["iso261_metric"] for p in m["fine_pitches_mm"]]
+    iso261 = data["iso261_metric"] + tables_named(tables, "iso261_M70_M300")["rows"]
+    want_coarse = [(m["d_mm"], m["coarse_pitch_mm"]) for m in iso261 if m["coarse_pitch_mm"]]
+    want_fine = [(m["d_mm"], p) for m in iso261 for p in m["fine_pitches_mm"]]
     got_coarse = [(r["diameter"], r["pitch"]) for r in coarse]
     got_fine = [(r["diameter"], r["pitch"]) for r in fine]
     if got_coarse != want_coarse:
@@ -89,6 +92,53 @@ def check_metric(program, data):
     return coarse + fine
 
 
+def tables_named(tables, name):
+    return next(t for t in tables["tables"] if t["name"] == name)
+
+
+def inches(size):
+    """ "1-1/16" as 1.0625."""
+    whole, _, fraction = size.rpartition("-") if "/" in size else (size, "", "")
+    if "/" not in size:
+        return float(size)
+    num, den = fraction.split("/")
+    return (int(whole) if whole else 0) + int(num) / int(den)
+
+
+def unified_area(row):
+    """ASME B1.1's tensile stress area, as the program computes it."""
+    d = row["diameter"] - 0.9743 / row["tpi"]
+    return 0.7854 * (d * d)
+
+
+def check_constant_pitch(program, data, tables):
+    """8-UN, 12-UN and 16-UN: the sizes of the tables, their areas by the
+    formula, and 8-UN's published areas within one in the last digit but
+    for 1-5/8-8, which the sources dispute (the formula's 1.7747)."""
+    listed = {r["series"]: r for r in tables_named(tables, "asme_b1_1_constant_pitch_series")["rows"]}
+    published = {u["size"]: u.get("As_published_in2") for u in data["asme_b1_1_unified"]["8UN"]}
+    count = 0
+    for tpi in (8, 12, 16):
+        rows = table(program, f"{tpi}un")
+        count += len(rows)
+        want = [(size, inches(size), tpi) for size in listed[f"{tpi}-UN"]["sizes"]]
+        got = [(r["size"].rsplit("-", 1)[0], r["diameter"], r["tpi"]) for r in rows]
+        if got != want:
+            fail(f"{tpi}un: {got} is not ASME B1.1's {want}")
+        for row in rows:
+            if row["size"] != f"{row['size'].rsplit('-', 1)[0]}-{tpi} UN" or row["series"] != f"{tpi}un":
+                fail(f"{tpi}un: {row['size']} named so, in {row['series']}")
+            if row["tensile_area"] != unified_area(row):
+                fail(f"{row['size']}: tensile area {row['tensile_area']} is not the formula's")
+            size = row["size"].rsplit("-", 1)[0]
+            if tpi == 8 and published.get(size) and size != "1-5/8":
+                if last_digit_off(row["tensile_area"], published[size]) > 1:
+                    fail(f"{row['size']}: tensile area {row['tensile_area']}, published {published[size]}")
+    if rounded_like(unified_area({"diameter": 1.625, "tpi": 8}), "1.7747") != Decimal("1.7747"):
+        fail("1-5/8-8 UN: the formula's area is not 1.7747")
+    return count
+
+
 def check_unified(program, data):
     off_by_one = []
     for series in ("UNC", "UNF", "UNEF"):
@@ -100,6 +150,8 @@ def check_unified(program, data):
         for row, entry in zip(rows, data["asme_b1_1_unified"][series]):
             if row["size"] != f"{entry['size']}-{entry['tpi']:g} {series}":
                 fail(f"{series}: {row['size']} named so")
+            if row["tensile_area"] != unified_area(row):
+                fail(f"{row['size']}: tensile area {row['tensile_area']} is not the formula's")
             off = last_digit_off(row["tensile_area"], entry["As_published_in2"])
             if off > 1:
                 fail(f"{row['size']}: tensile area {row['tensile_area']}, ASME B1.1 {entry['As_published_in2']}")
@@ -128,9 +180,11 @@ def check_dialogue(program, metric_rows):
 
 def main():
     data = json.load(open(sys.argv[1], encoding="utf-8"))
-    program = sys.argv[2:]
-    metric_rows = check_metric(program, data)
+    tables = json.load(open(sys.argv[2], encoding="utf-8"))
+    program = sys.argv[3:]
+    metric_rows = check_metric(program, data, tables)
     off_by_one = check_unified(program, data)
+    constant_pitch = check_constant_pitch(program, data, tables)
     check_dialogue(program, metric_rows)
     # ASME B1.1's formula misses these published values by one in the last
     # digit (the tables round the pitch diameter first): these and no others.
@@ -140,7 +194,8 @@ def main():
         fail(f"one off in the last digit: {off_by_one}, expected {known}")
     for f in failures:
         print(f)
-    print(f"series: {len(metric_rows)} metric sizes and the unified series checked, {len(failures)} failures")
+    print(f"series: {len(metric_rows)} metric sizes, the unified series and {constant_pitch} constant-pitch"
+          f" sizes checked, {len(failures)} failures")
     sys.exit(1 if failures else 0)
 
 

@@ -23,14 +23,24 @@ std::string verdict(const result& r) {
     return r.enough ? "enough" : "too short by " + missing(r.e.length - r.length) + " " + unit_of(r.t);
 }
 
+// A length as a multiple of the diameter, as drawings give it: 0.82 D.
+std::string diameters(double multiple) {
+    char text[400];  // the integer digits of any double, and two decimals
+    std::snprintf(text, sizeof text, "%.2f D", multiple);
+    return text;
+}
+
 const column table[] = {
     {quantity::size, "size", "Size", "Size", shown::always, true,
-     [](const result& r) { return text(r.t.name); }, [](const result& r) { return r.t.name; }},
+     [](const result& r) { return text(r.t.name); }, [](const result& r) { return designation_of(r.t); }},
     {quantity::series, "series", "Series", nullptr, shown::always, true,
      [](const result& r) { return text(series_of(r.t.series).name); },
      [](const result& r) {
          return r.t.series == series_id::none ? std::string("not standard") : series_of(r.t.series).name;
      }},
+    {quantity::tolerance_class, "class", nullptr, nullptr, shown::always, true,
+     [](const result& r) { return r.t.tolerance_class.empty() ? none() : text(r.t.tolerance_class); },
+     [](const result& r) { return r.t.tolerance_class; }},
     {quantity::unit, "unit", nullptr, nullptr, shown::always, true,
      [](const result& r) { return text(unit_of(r.t)); },
      [](const result& r) { return std::string(unit_of(r.t)); }},
@@ -63,6 +73,9 @@ const column table[] = {
     {quantity::engagement, "engagement", "Engagement", "Length of engagement", shown::always, false,
      [](const result& r) { return number(r.e.length); },
      [](const result& r) { return in_unit(fixed4(r.e.length), r); }},
+    {quantity::engagement_diameters, "engagement_diameters", nullptr, nullptr, shown::always, false,
+     [](const result& r) { return number(r.e.length / r.t.diameter); },
+     [](const result& r) { return diameters(r.e.length / r.t.diameter); }},
     {quantity::threads, "threads", "Threads", nullptr, shown::always, false,
      [](const result& r) { return number(r.e.threads); },
      [](const result& r) { return fixed4(r.e.threads); }},

@@ -13,6 +13,7 @@
 enum class quantity {
     size,
     series,
+    tolerance_class,
     unit,
     diameter,
     pitch,
@@ -24,6 +25,7 @@ enum class quantity {
     ratio,
     factor,
     engagement,
+    engagement_diameters,
     threads,
     length,
     margin,

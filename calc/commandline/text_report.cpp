@@ -30,7 +30,8 @@ void write_text_report(const result& r) {
         line(r, quantity::ratio);
         line(r, quantity::engagement_same_material);
     }
-    line(r, quantity::engagement);
+    std::printf("%s: %s (%s)\n", column_of(quantity::engagement).label,
+                text_of(r, quantity::engagement).c_str(), text_of(r, quantity::engagement_diameters).c_str());
     std::printf("  or %s threads\n", text_of(r, quantity::threads).c_str());
     if (r.length_given)
         std::printf("%s: %s, %s of the length needed: %s\n", column_of(quantity::length).label,
