@@ -27,6 +27,15 @@ const screw_grade grades[] = {
     {"sae8", "SAE J429 grade 8", false, {{0.25, true, 1.5, 150}}},
 };
 
+// A word matches in any case: SAE5 is sae5. The words are letters,
+// digits and points, whose case bit is 0x20 or no matter.
+bool same_word(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::span<const screw_grade> property_classes() { return classes; }
@@ -34,7 +43,7 @@ std::span<const screw_grade> sae_grades() { return grades; }
 
 const screw_grade* grade_named(std::span<const screw_grade> grades, std::string_view word) {
     for (const screw_grade& g : grades)
-        if (word == g.word) return &g;
+        if (same_word(word, g.word)) return &g;
     return nullptr;
 }
 

@@ -28,7 +28,7 @@ struct screw_grade {
 std::span<const screw_grade> property_classes();
 std::span<const screw_grade> sae_grades();
 
-// The grade of that word among grades, or nullptr.
+// The grade of that word among grades, in any case, or nullptr.
 const screw_grade* grade_named(std::span<const screw_grade> grades, std::string_view word);
 
 // The band of the grade that holds for the diameter, or nullptr.

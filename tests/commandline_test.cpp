@@ -174,14 +174,47 @@ TEST(commandline, WrongArgumentsAreUsageErrors) {
          "no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as 13.9MPa: "
          "'13.9'"},
         {{"M10", "--screw", "800", "--hole", "-5"},
-         "not a strength (a number with MPa, N/mm2, ksi or psi): '-5'"},
+         "not a strength (a number with MPa, N/mm2, ksi or psi, or the tapped part's material): '-5'"},
         {{"M10", "--screw", "800", "--hole", "inf"},
-         "not a strength (a number with MPa, N/mm2, ksi or psi): 'inf'"},
+         "not a strength (a number with MPa, N/mm2, ksi or psi, or the tapped part's material): 'inf'"},
         {{"M10", "--screw", "800"}, "the strength ratio needs both materials: '--screw'"},
         {{"M10", "--hole", "800"}, "the strength ratio needs both materials: '--hole'"},
         {{"M10", "--ratio", "2", "--screw", "8.8", "--hole", "300"},
          "the strength ratio is given twice: '--ratio'"},
         {{"M10", "--ratio", "0"}, "not a positive number: '0'"},
+        // Strengths that make sense: a class or grade is a screw's, a
+        // material is the screw's or the tapped part's, every strength
+        // and ratio within its bounds.
+        {{"--screw", "8.8", "--hole", "8.8", "M10"},
+         "a property class or grade is a screw's: give the hole's strength with its unit (250MPa) or its "
+         "material: '8.8'"},
+        {{"--screw", "sae5", "--hole", "SAE2", "1/4"},
+         "a property class or grade is a screw's: give the hole's strength with its unit (250MPa) or its "
+         "material: 'SAE2'"},
+        {{"--hole", "1e-300", "--screw", "8.8", "M10"},
+         "a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi): '1e-300'"},
+        {{"--screw", "1e-320", "--hole", "250", "M10"},
+         "a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi): '1e-320'"},
+        {{"--screw", "726ksi", "--hole", "250", "M10"},
+         "a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi): '726ksi'"},
+        {{"--screw", "800", "--hole", "EN-GJL-255", "M10"},
+         "no such material (the nearest: EN-GJL-250, EN-GJL-150, EN-GJL-200; --list-materials lists every "
+         "one): 'EN-GJL-255'"},
+        {{"--screw", "ASTM A36", "--hole", "250", "M10"},
+         "ASTM A36 is a material of the tapped part: give it with --hole: 'ASTM A36'"},
+        {{"--screw", "800", "--hole", "a2-70", "M10"},
+         "A2-70 is a screw's material: give it with --screw: 'a2-70'"},
+        {{"--screw", "A2-70", "--hole", "250", "1/4-20"},
+         "A2-70 (ISO 3506-1) is for metric screws: '1/4-20'"},
+        {{"--screw", "A4-80", "--hole", "250", "M42"}, "A4-80 (ISO 3506-1) holds for sizes up to M39: 'M42'"},
+        {{"--screw", "ASTM A574", "--hole", "250", "M10"}, "ASTM A574 is for inch screws: 'M10'"},
+        {{"--screw", "ASTM A307 Grade A", "--hole", "250", "#10"},
+         "ASTM A307 Grade A holds for sizes 1/4 in to 4 in: '#10'"},
+        {{"M10", "--ratio", "1e307"}, "a strength ratio is from 0.001 to 1,000: '1e307'"},
+        {{"M10", "--ratio", "0.0009"}, "a strength ratio is from 0.001 to 1,000: '0.0009'"},
+        {{"M10", "--length", "1e308"}, "a length is above 0 and up to 10,000 mm or 400 in: '1e308'"},
+        {{"M10", "--length", "401in"}, "a length is above 0 and up to 10,000 mm or 400 in: '401in'"},
+        {{"1/4", "--length", "401"}, "a length is above 0 and up to 10,000 mm or 400 in: '1/4'"},
         {{"1/4", "--screw", "8.8", "--hole", "200"},
          "property class 8.8 is for metric screws (ISO 898-1): '1/4'"},
         {{"M20", "--screw", "9.8", "--hole", "200"},
@@ -239,6 +272,69 @@ TEST(commandline, TheMaterialRule) {
     EXPECT_NEAR(std::stod(csv_of({"--screw", "sae2", "--hole", "74000psi", "3/4-10"})["ratio"]), 1, 1e-12);
     EXPECT_EQ(csv_of({"--ratio", "2", "M10"})["factor"], "2");
     EXPECT_EQ(csv_of({"--screw", "1000N/mm2", "--hole", "500MPa", "M10"})["ratio"], "2");
+}
+
+// Strengths as the text shows them: in the size's system, with their
+// fewest decimals where they were given in it (psi and ksi are the inch
+// system's), else converted with one decimal; from a class, a grade or a
+// material with its source. csv and json keep MPa at full precision.
+TEST(commandline, StrengthsInTheSizesUnits) {
+    const struct {
+        arguments args;
+        const char* screw;
+        const char* hole;
+    } cases[] = {
+        {{"--screw", "120ksi", "--hole", "45 ksi", "1/2-13"}, "120 ksi (given)", "45 ksi (given)"},
+        {{"--screw", "120KSI", "--hole", "45000psi", "1/2-13"}, "120 ksi (given)", "45 ksi (given)"},
+        {{"--screw", "8.8", "--hole", "250", "1/4-20"}, "", ""},  // a class on an inch size: refused below
+        {{"--screw", "800", "--hole", "250", "1/4-20"}, "116.0 ksi (given)", "36.3 ksi (given)"},
+        {{"--screw", "SAE5", "--hole", "310 MPA", "1/4-20"},
+         "120 ksi (SAE J429 grade 5)",
+         "45.0 ksi (given)"},
+        {{"--screw", "8.8", "--hole", "EN-GJL-250", "M10"},
+         "800 MPa (ISO 898-1 class 8.8)",
+         "250 MPa (EN 1561, EN-GJL-250, separately cast test piece (30 mm bar))"},
+        {{"--screw", "10.9", "--hole", "36ksi", "M10"},
+         "1040 MPa (ISO 898-1 class 10.9)",
+         "248.2 MPa (given)"},
+        {{"--screw", "A2-70", "--hole", "6082-T6", "M10"},
+         "700 MPa (ISO 3506-1, A2-70)",
+         "295 MPa (EN 755-2, EN AW-6082-T6, D <= 20 mm)"},
+        {{"--screw", "a2 70", "--hole", "EN AW 6082 T651", "M10"},
+         "700 MPa (ISO 3506-1, A2-70)",
+         "310 MPa (EN 485-2, EN AW-6082-T6/T651, 0.4 < t <= 6 mm)"},
+        {{"--screw", "ASTM A574", "--hole", "astm a48 class 30", "1/4-20"},
+         "180 ksi (ASTM A574)",
+         "30 ksi (ASTM A48 Class 30, test bar A/B/C/S per controlling section)"},
+        {{"--screw", "ASTM A574", "--hole", "ASTM A36", "3/4-10"},
+         "170 ksi (ASTM A574)",
+         "58 ksi (ASTM A36, plates, shapes, bars (yield 32 ksi for plates over 8 in))"},
+        {{"--screw", "ASTM A193 B7", "--hole", "S355J2", "3-4"},
+         "115 ksi (ASTM A193 B7)",
+         "68.2 ksi (EN 10025-2, S355J2, 3 mm <= t <= 100 mm)"},
+        {{"--screw", "8.8", "--hole", "CuZn39Pb3", "M10"},
+         "800 MPa (ISO 898-1 class 8.8)",
+         "430 MPa (EN 12164, CW614N (CuZn39Pb3) R430, round 2-40 mm (recalled range))"},
+        {{"--screw", "100.5", "--hole", "1", "M10"}, "100.5 MPa (given)", "1 MPa (given)"},
+    };
+    for (auto& c : cases) {
+        outcome o = run("", {}, c.args);
+        if (c.screw[0] == 0) {
+            EXPECT_EQ(o.status, 2) << c.args[1];
+            continue;
+        }
+        EXPECT_EQ(o.status, 0) << c.args[1] << ": " << o.err;
+        EXPECT_NE(o.out.find("Screw strength: " + std::string(c.screw) + "\n"), std::string::npos) << o.out;
+        EXPECT_NE(o.out.find("Hole strength: " + std::string(c.hole) + "\n"), std::string::npos) << o.out;
+    }
+    auto data = csv_of({"--screw", "120ksi", "--hole", "250", "1/2-13"});
+    EXPECT_EQ(data["screw_strength_mpa"], shortest_of(120 * 6.894757293168361));
+    EXPECT_EQ(data["hole_strength_mpa"], "250");
+    outcome list = run("", {}, {"--list-materials"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("\nEN-GJL-250 "), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("\nCuZn39Pb3 "), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("EN AW-6061"), std::string::npos) << "its value was not read";
 }
 
 // A given length against the one needed, at full precision; what is

@@ -25,7 +25,9 @@ TEST(designation, ReadsAsEngineersWriteIt) {
         {"m10x1.25", "M10x1.25", series_id::metric_fine, 10, 1.25},
         {"  M10.5X0.8\r", "M10.5x0.8", series_id::none, 10.5, 0.8},
         {"M10 x 1.25", "M10x1.25", series_id::metric_fine, 10, 1.25},
-        {"M10\xc3\x97" "1.25", "M10x1.25", series_id::metric_fine, 10, 1.25},
+        {"M10\xc3\x97"
+         "1.25",
+         "M10x1.25", series_id::metric_fine, 10, 1.25},
         {"M10x1,25", "M10x1.25", series_id::metric_fine, 10, 1.25},
         {"M 10", "M10x1.5", series_id::metric_coarse, 10, 1.5},
         {"M72x2", "M72x2", series_id::metric_fine, 72, 2},

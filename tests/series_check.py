@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The built-in series against the standards' tables, read back by real
-parsers: every size of the eight series (ISO 261 to M300, ASME B1.1's
+parsers: the materials' strengths, and every size of the eight series (ISO 261 to M300, ASME B1.1's
 UNC, UNF, UNEF and its constant-pitch 8-UN, 12-UN and 16-UN) from
 `threadlen --table SERIES` as json and as csv, their tensile stress areas
 against ISO 898-1 and ASME B1.1 as published, and every metric size
@@ -139,6 +139,51 @@ def check_constant_pitch(program, data, tables):
     return count
 
 
+def names_by_rule(designation, group):
+    """A row's names: its designation without the part in parentheses, each
+    alternative of a slash, an alloy without its prefix, a copper alloy's
+    chemical name (from the parentheses) with and without its temper."""
+    import re
+    chemical = re.search(r"\((\w+)\)", designation)
+    plain = re.sub(r"\s*\([^)]*\)", "", designation).strip()
+    first, *others = plain.split("/")
+    names = [first] + [first.rsplit("-", 1)[0] + "-" + o for o in others]
+    if group == "copper alloy":
+        base, temper = plain.split(" ")
+        names += [base, chemical.group(1), chemical.group(1) + " " + temper]
+    names += [n[len("EN AW-"):] for n in names if n.startswith("EN AW-")]
+    return names
+
+
+def check_materials(program, tables):
+    """Every material that the program names, with its strength in its
+    standard's unit, is a row of the table, and every row that it should
+    have is there: those whose strength was read, and the copper alloys."""
+    listed = {}
+    lines = run(program, ["--list-materials"]).replace("\r\n", "\n").splitlines()
+    for line in lines[1:]:
+        name, strength, whose, standard, band = [f for f in line.split("  ") if f][:5]
+        listed.setdefault(name.strip(), []).append((strength.strip(), whose.strip(), band.strip()))
+    rows = tables_named(tables, "materials_min_tensile_strength")["rows"]
+    wanted = 0
+    for row in rows:
+        status = row.get("status_by_field", {}).get("Rm_min_MPa", row["status"])
+        if status != "V" and row["group"] != "copper alloy":
+            if any(n in listed for n in names_by_rule(row["designation"], row["group"])
+                   if not n.startswith("6061")):
+                fail(f"{row['designation']}: built in, though its value was not read")
+            continue
+        wanted += 1
+        ksi = row["standard"].startswith("ASTM")
+        value = f"{row['Rm_min_ksi'] if ksi else row['Rm_min_MPa']:g} {'ksi' if ksi else 'MPa'}"
+        screw = row["group"] in ("stainless screw", "inch bolt", "socket head cap screw")
+        for name in names_by_rule(row["designation"], row["group"]):
+            entries = listed.get(name, [])
+            if not any(e[0] == value and e[1] == ("screw" if screw else "hole") for e in entries):
+                fail(f"{row['designation']}: {name} is not listed with {value}: {entries}")
+    return wanted
+
+
 def check_unified(program, data):
     off_by_one = []
     for series in ("UNC", "UNF", "UNEF"):
@@ -185,6 +230,7 @@ def main():
     metric_rows = check_metric(program, data, tables)
     off_by_one = check_unified(program, data)
     constant_pitch = check_constant_pitch(program, data, tables)
+    materials = check_materials(program, tables)
     check_dialogue(program, metric_rows)
     # ASME B1.1's formula misses these published values by one in the last
     # digit (the tables round the pitch diameter first): these and no others.
@@ -194,8 +240,8 @@ def main():
         fail(f"one off in the last digit: {off_by_one}, expected {known}")
     for f in failures:
         print(f)
-    print(f"series: {len(metric_rows)} metric sizes, the unified series and {constant_pitch} constant-pitch"
-          f" sizes checked, {len(failures)} failures")
+    print(f"series: {len(metric_rows)} metric sizes, the unified series, {constant_pitch} constant-pitch"
+          f" sizes and {materials} material rows checked, {len(failures)} failures")
     sys.exit(1 if failures else 0)
 
 

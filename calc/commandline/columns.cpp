@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engineering/shortest.h"
+#include "engineering/units.h"
 
 namespace {
 
@@ -27,6 +28,19 @@ std::string verdict(const result& r) {
 std::string diameters(double multiple) {
     char text[400];  // the integer digits of any double, and two decimals
     std::snprintf(text, sizeof text, "%.2f D", multiple);
+    return text;
+}
+
+// A strength in the unit system of the size (ksi for inch sizes, MPa for
+// metric ones): with its fewest decimals where it was given in that
+// system, else converted, with one.
+std::string strength_text(const strength_used& s, const thread& t) {
+    if (s.inch == !t.metric) return shortest(s.value) + (s.inch ? " ksi" : " MPa");
+    char text[400];  // the integer digits of any double, and one decimal
+    if (t.metric)
+        std::snprintf(text, sizeof text, "%.1f MPa", s.mpa);
+    else
+        std::snprintf(text, sizeof text, "%.1f ksi", s.mpa / mpa_per_ksi);
     return text;
 }
 
@@ -87,15 +101,15 @@ const column table[] = {
     {quantity::enough, "enough", "Verdict", nullptr, shown::with_length, true,
      [](const result& r) { return boolean(r.enough); }, verdict},
     {quantity::screw_strength, "screw_strength_mpa", nullptr, "Screw strength", shown::with_materials, false,
-     [](const result& r) { return number(r.screw_mpa); },
-     [](const result& r) { return fixed4(r.screw_mpa) + " MPa"; }},
+     [](const result& r) { return number(r.screw.mpa); },
+     [](const result& r) { return strength_text(r.screw, r.t); }},
     {quantity::screw_source, "screw_source", nullptr, nullptr, shown::with_materials, true,
-     [](const result& r) { return text(r.screw_source); }, [](const result& r) { return r.screw_source; }},
+     [](const result& r) { return text(r.screw.source); }, [](const result& r) { return r.screw.source; }},
     {quantity::hole_strength, "hole_strength_mpa", nullptr, "Hole strength", shown::with_materials, false,
-     [](const result& r) { return number(r.hole_mpa); },
-     [](const result& r) { return fixed4(r.hole_mpa) + " MPa"; }},
+     [](const result& r) { return number(r.hole.mpa); },
+     [](const result& r) { return strength_text(r.hole, r.t); }},
     {quantity::hole_source, "hole_source", nullptr, nullptr, shown::with_materials, true,
-     [](const result& r) { return text(r.hole_source); }, [](const result& r) { return r.hole_source; }},
+     [](const result& r) { return text(r.hole.source); }, [](const result& r) { return r.hole.source; }},
 };
 
 bool shown_for(shown when, const request& q, bool ratio_counts) {

@@ -30,6 +30,7 @@ int answer(const option& o) {
     switch (o.id) {
     case option_id::help: return tell(usage_text());
     case option_id::version: return tell("threadlen " THREADLEN_VERSION "\n");
+    case option_id::list_materials: return tell(material_list());
     default: return tell(option_list());
     }
 }
@@ -55,7 +56,7 @@ int run_on_arguments(const request& q) {
 }  // namespace
 
 int commandline(int argc, char** argv) {
-    // --help, --version and --list-options act wherever they stand, whatever
+    // --help, --version and the lists act wherever they stand, whatever
     // else the command line holds.
     if (const option* o = option_at_once(argc, argv)) return answer(*o);
     try {

@@ -1,7 +1,11 @@
 #include "help.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "engineering/materials.h"
+#include "engineering/shortest.h"
 #include "options.h"
 
 namespace {
@@ -67,6 +71,9 @@ std::string help_of(const option& o) {
     return filled(o.help, "{series}", words_joined(option_id::table, ", "));
 }
 
+// The usage text is read on a terminal of 80 columns.
+constexpr std::size_t line_width = 79;
+
 void add_option(std::string& text, const option& o) {
     std::string line = "  ";
     line += o.name;
@@ -76,8 +83,16 @@ void add_option(std::string& text, const option& o) {
     std::string help = help_of(o);
     for (std::size_t start = 0;;) {
         std::size_t end = help.find('\n', start);
-        line += help.substr(start, end == std::string::npos ? end : end - start);
-        text += line + "\n";
+        std::string part = help.substr(start, end == std::string::npos ? end : end - start);
+        // A line made longer by a list is broken at a blank.
+        while (line.size() + part.size() > line_width) {
+            std::size_t blank = part.rfind(' ', line_width - line.size());
+            if (blank == std::string::npos) break;
+            text += line + part.substr(0, blank) + "\n";
+            line.assign(help_column, ' ');
+            part.erase(0, blank + 1);
+        }
+        text += line + part + "\n";
         if (end == std::string::npos) break;
         line.assign(help_column, ' ');
         start = end + 1;
@@ -105,6 +120,43 @@ std::string option_list() {
         }
         text += "\n";
         if (o.alias != nullptr) text += std::string(o.alias) + "\n";
+    }
+    return text;
+}
+
+namespace {
+
+// A screw material's band of diameters: "up to 2.5 in", "over 2.5 in to
+// 4 in", "0.06 in to 0.5 in".
+std::string sizes_of(const material& m, const strength_band& b) {
+    const char* unit = m.inch ? " in" : " mm";
+    std::string upto = shortest(b.upto) + unit;
+    if (b.above == 0) return "up to " + upto;
+    return (b.from_equal ? "" : "over ") + shortest(b.above) + unit + " to " + upto;
+}
+
+}  // namespace
+
+std::string material_list() {
+    std::vector<std::vector<std::string>> rows = {{"Name", "Strength", "For", "Standard", "Band or sizes"}};
+    for (const material& m : materials())
+        for (std::string_view name : names_of(m))
+            for (const strength_band& b : m.bands) {
+                if (b.strength == 0) continue;
+                const char* unit = m.inch ? " ksi" : " MPa";
+                rows.push_back({std::string(name), shortest(b.strength) + unit, m.screw ? "screw" : "hole",
+                                m.standard, m.screw ? sizes_of(m, b) : m.band});
+            }
+    std::vector<std::size_t> width(rows[0].size(), 0);
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i) width[i] = std::max(width[i], row[i].size());
+    std::string text;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            text += row[i];
+            if (i + 1 < row.size()) text += std::string(width[i] - row[i].size() + 2, ' ');
+        }
+        text += "\n";
     }
     return text;
 }

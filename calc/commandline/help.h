@@ -1,4 +1,4 @@
-// What --help, --version and --list-options print.
+// What --help, --version, --list-materials and --list-options print.
 #ifndef COMMANDLINE_HELP_H
 #define COMMANDLINE_HELP_H
 
@@ -12,5 +12,10 @@ std::string usage_text();
 // ("--table: metric-coarse metric-fine ...", "--ratio:"); an alias on a
 // line of its own.
 std::string option_list();
+
+// Every name of a material that --screw and --hole take, a line for each
+// of its strengths, with whose it is, its standard and its band (a tapped
+// part's) or its sizes (a screw's).
+std::string material_list();
 
 #endif

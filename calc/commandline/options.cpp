@@ -24,6 +24,10 @@ const option options[] = {
      false},
     {option_id::table, "--table", nullptr, "SERIES", "every size of {series}", false},
     {option_id::format, "--format", nullptr, "FORMAT", "text (the default), csv or json", false},
+    {option_id::list_materials, "--list-materials", nullptr, nullptr,
+     "every material that --screw and --hole name, with its\n"
+     "strength and standard",
+     false},
     {option_id::help, "--help", "-h", nullptr, "this text;  --version  the version", false},
     {option_id::version, "--version", nullptr, nullptr, nullptr, false},
     // The option list with the words each option takes, one option a line,

@@ -12,7 +12,7 @@
 
 #include "request.h"
 
-enum class option_id { screw, hole, ratio, length, table, format, help, version, list_options };
+enum class option_id { screw, hole, ratio, length, table, format, list_materials, help, version, list_options };
 
 struct option {
     option_id id;
@@ -39,7 +39,7 @@ const option* option_named(std::string_view arg);
 std::vector<std::string> option_words(option_id id);
 
 // The option that acts at once wherever it stands before a "--" (--help,
-// --version, --list-options), or nullptr.
+// --version, --list-materials, --list-options), or nullptr.
 const option* option_at_once(int argc, char** argv);
 
 // Reads argv[1] on into a request; a usage error ends it (refuse()).

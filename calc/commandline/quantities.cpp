@@ -9,6 +9,12 @@
 
 namespace {
 
+// The bounds of a strength in MPa: no material is weaker or stronger.
+constexpr double weakest = 1, strongest = 5000;
+// The bounds of a strength ratio, and of a length in either unit.
+constexpr double least_ratio = 0.001, most_ratio = 1000;
+constexpr double longest_mm = 10000, longest_in = 400;
+
 // A positive finite decimal number ("800", "1.5", "2e3") and the rest of
 // the text behind it, blanks skipped.
 bool read_positive(std::string_view text, double& x, std::string_view& rest) {
@@ -24,29 +30,135 @@ bool read_positive(std::string_view text, double& x, std::string_view& rest) {
     return true;
 }
 
-// A tensile strength in MPa: a number, then MPa (the default), N/mm2, ksi
-// or psi.
-bool strength_in_mpa(std::string_view text, double& mpa) {
-    std::string_view unit;
-    if (!read_positive(text, mpa, unit)) return false;
-    if (unit.empty() || unit == "MPa" || unit == "N/mm2") return true;
-    if (unit == "ksi") {
-        mpa *= mpa_per_ksi;
-        return std::isfinite(mpa);
+// A unit or a format matches in any case: MPA, Ksi, CSV.
+bool same_word(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+        if (x != y) return false;
     }
-    if (unit == "psi") {
-        mpa *= mpa_per_ksi / 1000;
-        return mpa > 0;
-    }
-    return false;
+    return true;
 }
 
-// Digits, a point and one digit: a property class, never a number of MPa.
+// Begins as a number does (inf and nan too): then it is meant as one.
+bool numeric(std::string_view s) {
+    std::string text(s);
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end != text.c_str();
+}
+
+// A tensile strength: a number, then MPa (the default), N/mm2, ksi or psi,
+// in ksi for the inch system's units. False where it is none; a usage
+// error where it is beyond the bounds.
+bool read_number_strength(std::string_view text, strength& s) {
+    std::string_view unit;
+    double x = 0;
+    if (!read_positive(text, x, unit)) return false;
+    if (unit.empty() || same_word(unit, "MPa") || same_word(unit, "N/mm2")) {
+        s.value = x;
+    } else if (same_word(unit, "ksi")) {
+        s.value = x;
+        s.inch = true;
+    } else if (same_word(unit, "psi")) {
+        s.value = x / 1000;
+        s.inch = true;
+    } else {
+        return false;
+    }
+    double mpa = s.inch ? s.value * mpa_per_ksi : s.value;
+    if (!(mpa >= weakest && mpa <= strongest))
+        refuse("a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi)", text);
+    s.given = true;
+    return true;
+}
+
+// The material of that name for a screw or a hole; a usage error where the
+// name names none, or only materials of the other.
+const material* material_for(std::string_view text, bool screw) {
+    std::vector<const material*> found = materials_named(text);
+    if (found.empty()) {
+        std::string nearest;
+        for (std::string_view n : nearest_material_names(text, 3)) {
+            if (!nearest.empty()) nearest += ", ";
+            nearest += n;
+        }
+        refuse("no such material (the nearest: " + nearest + "; --list-materials lists every one)", text);
+    }
+    // Where a name is that of several rows, the one that asks for the
+    // longer engagement: the weakest hole, the strongest screw.
+    const material* chosen = nullptr;
+    for (const material* m : found) {
+        if (m->screw != screw) continue;
+        double strength = m->bands[0].strength, best = chosen == nullptr ? 0 : chosen->bands[0].strength;
+        if (chosen == nullptr || (screw ? strength > best : strength < best)) chosen = m;
+    }
+    if (chosen == nullptr)
+        refuse(std::string(found[0]->designation) +
+                   (screw ? " is a material of the tapped part: give it with --hole"
+                          : " is a screw's material: give it with --screw"),
+               text);
+    return chosen;
+}
+
+// One or two digits, a point and one digit: a property class, never a
+// number of MPa.
 bool looks_like_class(std::string_view s) {
     std::size_t point = s.find('.');
-    if (point == std::string_view::npos || point == 0 || point + 2 != s.size()) return false;
+    if (point == std::string_view::npos || point == 0 || point > 2 || point + 2 != s.size()) return false;
     for (std::size_t i = 0; i < s.size(); ++i)
         if (i != point && (s[i] < '0' || s[i] > '9')) return false;
+    return true;
+}
+
+// A band of a class, grade or screw's material that holds for the
+// diameter, or nullptr.
+const strength_band* band_of(const strength_band (&bands)[3], double diameter) {
+    for (const strength_band& b : bands) {
+        if (b.strength == 0) continue;
+        bool from = diameter > b.above || (b.from_equal && diameter == b.above);
+        if (from && (b.upto == 0 || diameter <= b.upto)) return &b;
+    }
+    return nullptr;
+}
+
+// A tapped part's material holds its first band for every size; a screw's,
+// the band of the size, for sizes of its own system.
+bool material_for_size(const material& m, const thread& t, strength_used& used, std::string& why) {
+    bool own_system = m.inch == !t.metric;
+    const strength_band* band = !m.screw ? &m.bands[0] : own_system ? band_of(m.bands, t.diameter) : nullptr;
+    // "ASTM A574" names its standard already.
+    std::string_view designation = m.designation;
+    bool names_standard = designation.rfind(m.standard, 0) == 0;
+    if (band == nullptr) {
+        std::string named =
+            names_standard ? std::string(designation) : std::string(designation) + " (" + m.standard + ")";
+        why = own_system ? named + " holds for sizes " + m.band
+                         : named + (m.inch ? " is for inch screws" : " is for metric screws");
+        return false;
+    }
+    used.value = band->strength;
+    used.inch = m.inch;
+    used.source = names_standard ? std::string(designation) : std::string(m.standard) + ", " + m.designation;
+    if (!m.screw) used.source += std::string(", ") + m.band;
+    return true;
+}
+
+bool grade_for_size(const screw_grade& g, const thread& t, strength_used& used, std::string& why) {
+    const strength_band* band = g.metric == t.metric ? band_for(g, t.diameter) : nullptr;
+    if (band == nullptr) {
+        if (g.metric)
+            why = std::string("property class ") + g.word +
+                  (t.metric ? " holds for diameters up to 16 mm" : " is for metric screws (ISO 898-1)");
+        else
+            why = std::string("grade ") + g.word +
+                  " (SAE J429) holds for unified screws from 1/4 in to 1-1/2 in";
+        return false;
+    }
+    used.value = band->strength;
+    used.inch = !g.metric;
+    used.source = g.source;
     return true;
 }
 
@@ -60,7 +172,7 @@ std::span<const format_name> output_formats() { return formats; }
 
 output_format read_format(std::string_view text) {
     for (auto& f : formats)
-        if (text == f.name) return f.format;
+        if (same_word(text, f.name)) return f.format;
     std::string names;
     for (auto& f : formats) {
         if (!names.empty()) names += ", ";
@@ -69,50 +181,53 @@ output_format read_format(std::string_view text) {
     refuse("no such format (" + names + ")", text);
 }
 
-// A number is read in place; a class or grade is looked up last.
+// A number is read in place; a class, a grade or a material is looked up.
 strength read_screw_strength(std::string_view text) {
     strength s;
-    s.given = true;
     bool is_class = looks_like_class(text);
-    if (!is_class && strength_in_mpa(text, s.mpa)) return s;
+    if (!is_class && read_number_strength(text, s)) return s;
+    s.given = true;
     s.grade = grade_named(is_class ? property_classes() : sae_grades(), text);
     if (s.grade != nullptr) return s;
     if (is_class)
         refuse("no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as " +
                    std::string(text) + "MPa",
                text);
-    refuse(
-        "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, or sae1, "
-        "sae2, sae5, sae8)",
-        text);
-}
-
-hole_strength read_hole_strength(std::string_view text) {
-    hole_strength s;
-    s.given = true;
-    if (!strength_in_mpa(text, s.mpa)) refuse("not a strength (a number with MPa, N/mm2, ksi or psi)", text);
+    if (numeric(text) && materials_named(text).empty())
+        refuse(
+            "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, sae1, sae2, "
+            "sae5, sae8, or a screw's material)",
+            text);
+    s.named = material_for(text, true);
     return s;
 }
 
-bool strength_for(const strength& s, const thread& t, double& mpa, std::string& source, std::string& why) {
-    if (s.grade == nullptr) {
-        mpa = s.mpa;
-        source = "given";
-        return true;
+strength read_hole_strength(std::string_view text) {
+    strength s;
+    if (looks_like_class(text) || grade_named(sae_grades(), text) != nullptr)
+        refuse(
+            "a property class or grade is a screw's: give the hole's strength with its unit (250MPa) or its "
+            "material",
+            text);
+    if (read_number_strength(text, s)) return s;
+    if (numeric(text) && materials_named(text).empty())
+        refuse("not a strength (a number with MPa, N/mm2, ksi or psi, or the tapped part's material)", text);
+    s.given = true;
+    s.named = material_for(text, false);
+    return s;
+}
+
+bool strength_for(const strength& s, const thread& t, strength_used& used, std::string& why) {
+    if (s.named != nullptr) {
+        if (!material_for_size(*s.named, t, used, why)) return false;
+    } else if (s.grade != nullptr) {
+        if (!grade_for_size(*s.grade, t, used, why)) return false;
+    } else {
+        used.value = s.value;
+        used.inch = s.inch;
+        used.source = "given";
     }
-    const screw_grade& g = *s.grade;
-    const strength_band* band = g.metric == t.metric ? band_for(g, t.diameter) : nullptr;
-    if (band == nullptr) {
-        if (g.metric)
-            why = std::string("property class ") + g.word +
-                  (t.metric ? " holds for diameters up to 16 mm" : " is for metric screws (ISO 898-1)");
-        else
-            why = std::string("grade ") + g.word +
-                  " (SAE J429) holds for unified screws from 1/4 in to 1-1/2 in";
-        return false;
-    }
-    mpa = g.metric ? band->strength : band->strength * mpa_per_ksi;
-    source = g.source;
+    used.mpa = used.inch ? used.value * mpa_per_ksi : used.value;
     return true;
 }
 
@@ -120,16 +235,23 @@ double read_ratio(std::string_view text) {
     double ratio = 0;
     std::string_view rest;
     if (!read_positive(text, ratio, rest) || !rest.empty()) refuse("not a positive number", text);
+    if (!(ratio >= least_ratio && ratio <= most_ratio))
+        refuse("a strength ratio is from 0.001 to 1,000", text);
     return ratio;
 }
 
 length_check read_length(std::string_view text) {
     length_check l;
     std::string_view unit;
-    if (!read_positive(text, l.value, unit) || (!unit.empty() && unit != "mm" && unit != "in"))
+    bool read = read_positive(text, l.value, unit);
+    bool mm = same_word(unit, "mm"), in = same_word(unit, "in");
+    if (!read || (!unit.empty() && !mm && !in))
         refuse("not a length (a number, with mm or in behind it where it is in the other unit)", text);
     l.given = true;
-    l.unit = unit.empty() ? length_unit::unstated : unit == "mm" ? length_unit::mm : length_unit::in;
+    l.unit = unit.empty() ? length_unit::unstated : mm ? length_unit::mm : length_unit::in;
+    // Without its unit, a length is in the size's, which the sizes tell.
+    if (l.value > (l.unit == length_unit::in ? longest_in : longest_mm))
+        refuse("a length is above 0 and up to 10,000 mm or 400 in", text);
     return l;
 }
 
@@ -138,6 +260,10 @@ bool length_in_unit_of(const length_check& l, const thread& t, length_unit run_u
     length_unit unit = l.unit != length_unit::unstated ? l.unit : run_unit;
     if (unit == length_unit::unstated) {
         why = "sizes of both systems: write the length's unit (mm or in)";
+        return false;
+    }
+    if (unit == length_unit::in && l.value > longest_in) {
+        why = "a length is above 0 and up to 10,000 mm or 400 in";
         return false;
     }
     length = l.value;

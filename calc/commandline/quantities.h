@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engineering/designation.h"
+#include "engineering/materials.h"
 #include "engineering/screw_strengths.h"
 
 enum class output_format { text, csv, json };
@@ -25,29 +26,38 @@ std::span<const format_name> output_formats();
 // The format of that name; a usage error for another.
 output_format read_format(std::string_view text);
 
-// A tensile strength as given: in MPa, or a property class or grade, whose
-// value depends on the size.
+// A tensile strength as given: a number in MPa or ksi, a property class or
+// grade, or a material of the table; a class, a grade and a screw's
+// material hold a value for each size.
 struct strength {
     bool given = false;
-    double mpa = 0;                      // where no grade is given
-    const screw_grade* grade = nullptr;  // a property class or an SAE grade
+    double value = 0;   // a number: in MPa, or in ksi where inch
+    bool inch = false;  // given in psi or ksi, the inch system's units
+    const screw_grade* grade = nullptr;
+    const material* named = nullptr;
 };
 
 // The screw's: a number with MPa (the default), N/mm2, ksi or psi, a
-// property class such as 8.8, or an SAE grade such as sae5.
+// property class such as 8.8, an SAE grade such as sae5, or a screw's
+// material (A2-70, ASTM A574).
 strength read_screw_strength(std::string_view text);
 
-// The hole's: a number with its unit, whatever the size.
-struct hole_strength {
-    bool given = false;
+// The hole's: a number with its unit, or the tapped part's material
+// (EN-GJL-250, 6082-T6).
+strength read_hole_strength(std::string_view text);
+
+// A strength as it holds for one size: in MPa for the arithmetic, in its
+// own unit for the text, and where it comes from.
+struct strength_used {
     double mpa = 0;
+    double value = 0;
+    bool inch = false;
+    std::string source;
 };
 
-hole_strength read_hole_strength(std::string_view text);
-
-// The strength for this thread in MPa, and where it came from; false, with
-// why, where a class or grade does not hold for it.
-bool strength_for(const strength& s, const thread& t, double& mpa, std::string& source, std::string& why);
+// The strength for this thread; false, with why, where a class, grade or
+// material does not hold for it.
+bool strength_for(const strength& s, const thread& t, strength_used& used, std::string& why);
 
 // A positive number with nothing behind it.
 double read_ratio(std::string_view text);

@@ -18,8 +18,7 @@ struct size_argument {
 };
 
 struct request {
-    strength screw;
-    hole_strength hole;
+    strength screw, hole;
     bool ratio_given = false;
     double ratio = 1;
     length_check length;

@@ -12,10 +12,8 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, res
     bool length_known = q.length.given && length_in_unit_of(q.length, t, run_unit, r.length, length_why);
     double ratio = q.ratio;
     if (q.screw.given) {
-        r.hole_mpa = q.hole.mpa;
-        r.hole_source = "given";
-        if (!strength_for(q.screw, t, r.screw_mpa, r.screw_source, why)) return false;
-        ratio = r.screw_mpa / r.hole_mpa;
+        if (!strength_for(q.screw, t, r.screw, why) || !strength_for(q.hole, t, r.hole, why)) return false;
+        ratio = r.screw.mpa / r.hole.mpa;
         r.materials = true;
         if (!std::isfinite(ratio) || !(ratio > 0)) {
             why = "the strength ratio is not a finite number";

@@ -13,8 +13,7 @@ struct result {
     thread t;
     engagement e;
     bool materials = false;
-    double screw_mpa = 0, hole_mpa = 0;
-    std::string screw_source, hole_source;
+    strength_used screw, hole;
     bool length_given = false;
     double length = 0;  // in the size's unit
     double margin = 0;  // the given length over the length needed

@@ -1,0 +1,257 @@
+// The materials table, transcribed from tests/data/tables.json
+// (materials_min_tensile_strength), which the tests hold it against: each
+// row whose minimum tensile strength the file marks as read in a source,
+// and the two copper alloys, whose temper R430 is the minimum strength by
+// name. EN AW-6061-T6 to EN 755-2 is left out: its value was not read
+// (6061-T6 to ASTM B221 is in). Each strength is in its standard's own
+// unit (ksi for the ASTM rows, MPa for the EN and ISO rows); the file's
+// conversions are not used.
+#include "materials.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// A tapped part's strength: one band, whatever the size.
+constexpr strength_band any_size(double strength) { return {0, true, 0, strength}; }
+
+const material table[] = {
+    // Structural steels, EN 10025-2 Table 7.
+    {"S235JR", "S235JR", "EN 10025-2", false, false, "3 mm <= t <= 100 mm", {any_size(360)}},
+    {"S275JR", "S275JR", "EN 10025-2", false, false, "3 mm <= t <= 100 mm", {any_size(410)}},
+    {"S355J2", "S355J2", "EN 10025-2", false, false, "3 mm <= t <= 100 mm", {any_size(470)}},
+    // Steel for quenching and tempering, EN 10083-2.
+    {"C45+N", "C45+N", "EN 10083-2", false, false, "d <= 16 mm", {any_size(620)}},
+    {"C45+QT", "C45+QT", "EN 10083-2", false, false, "d <= 16 mm (t <= 8 mm)", {any_size(700)}},
+    // Grey cast iron, EN 1561 Table 1.
+    {"EN-GJL-150",
+     "EN-GJL-150",
+     "EN 1561",
+     false,
+     false,
+     "separately cast test piece (30 mm bar)",
+     {any_size(150)}},
+    {"EN-GJL-200",
+     "EN-GJL-200",
+     "EN 1561",
+     false,
+     false,
+     "separately cast test piece (30 mm bar)",
+     {any_size(200)}},
+    {"EN-GJL-250",
+     "EN-GJL-250",
+     "EN 1561",
+     false,
+     false,
+     "separately cast test piece (30 mm bar)",
+     {any_size(250)}},
+    {"EN-GJL-300",
+     "EN-GJL-300",
+     "EN 1561",
+     false,
+     false,
+     "separately cast test piece (30 mm bar)",
+     {any_size(300)}},
+    {"EN-GJL-350",
+     "EN-GJL-350",
+     "EN 1561",
+     false,
+     false,
+     "separately cast test piece (30 mm bar)",
+     {any_size(350)}},
+    // Spheroidal graphite cast iron, EN 1563.
+    {"EN-GJS-400-15",
+     "EN-GJS-400-15",
+     "EN 1563",
+     false,
+     false,
+     "separately cast sample (later editions: relevant wall thickness <= 30 mm)",
+     {any_size(400)}},
+    {"EN-GJS-500-7",
+     "EN-GJS-500-7",
+     "EN 1563",
+     false,
+     false,
+     "separately cast sample (later editions: relevant wall thickness <= 30 mm)",
+     {any_size(500)}},
+    {"EN-GJS-600-3",
+     "EN-GJS-600-3",
+     "EN 1563",
+     false,
+     false,
+     "separately cast sample (later editions: relevant wall thickness <= 30 mm)",
+     {any_size(600)}},
+    // Aluminium alloys: extruded bar (EN 755-2, ASTM B221) and plate (EN 485-2).
+    {"6061-T6 (T6510, T6511)",
+     "6061-T6",
+     "ASTM B221",
+     false,
+     true,
+     "all thicknesses (elongation 8 % t <= 0.249 in, 10 % t >= 0.250 in)",
+     {any_size(38)}},
+    {"EN AW-6082-T6", "EN AW-6082-T6|6082-T6", "EN 755-2", false, false, "D <= 20 mm", {any_size(295)}},
+    {"EN AW-6082-T6/T651",
+     "EN AW-6082-T6|EN AW-6082-T651|6082-T6|6082-T651",
+     "EN 485-2",
+     false,
+     false,
+     "0.4 < t <= 6 mm",
+     {any_size(310)}},
+    {"EN AW-7075-T6 (T6510, T6511)",
+     "EN AW-7075-T6|7075-T6",
+     "EN 755-2",
+     false,
+     false,
+     "D <= 25 mm",
+     {any_size(540)}},
+    {"EN AW-5083-O/H111",
+     "EN AW-5083-O|EN AW-5083-H111|5083-O|5083-H111",
+     "EN 485-2",
+     false,
+     false,
+     "0.2 < t <= 50 mm",
+     {any_size(275)}},
+    {"EN AW-2024-T3 (T3510, T3511)",
+     "EN AW-2024-T3|2024-T3",
+     "EN 755-2",
+     false,
+     false,
+     "D <= 50 mm",
+     {any_size(450)}},
+    {"EN AW-2024-T351",
+     "EN AW-2024-T351|2024-T351",
+     "EN 485-2",
+     false,
+     false,
+     "12.5 < t <= 40 mm (T3 sheet 1.5-3 mm: 435/290)",
+     {any_size(430)}},
+    // Copper alloys, EN 12164: the temper R430 is the minimum strength.
+    {"CW614N (CuZn39Pb3) R430",
+     "CW614N R430|CW614N|CuZn39Pb3|CuZn39Pb3 R430",
+     "EN 12164",
+     false,
+     false,
+     "round 2-40 mm (recalled range)",
+     {any_size(430)}},
+    {"CW617N (CuZn40Pb2) R430",
+     "CW617N R430|CW617N|CuZn40Pb2|CuZn40Pb2 R430",
+     "EN 12164 / EN 12165",
+     false,
+     false,
+     "round 2-40 mm (recalled)",
+     {any_size(430)}},
+    // US grey cast iron and structural steel.
+    {"ASTM A48 Class 30",
+     "ASTM A48 Class 30",
+     "ASTM A48",
+     false,
+     true,
+     "test bar A/B/C/S per controlling section",
+     {any_size(30)}},
+    {"ASTM A48 Class 40", "ASTM A48 Class 40", "ASTM A48", false, true, "test bar A/B/C/S", {any_size(40)}},
+    {"ASTM A36",
+     "ASTM A36",
+     "ASTM A36",
+     false,
+     true,
+     "plates, shapes, bars (yield 32 ksi for plates over 8 in)",
+     {any_size(58)}},
+    // Stainless screws, ISO 3506-1, to M39 (older editions held classes 70
+    // and 80 to M20 or M24; the manual names them).
+    {"A2-50", "A2-50", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 500}}},
+    {"A4-50", "A4-50", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 500}}},
+    {"A2-70", "A2-70", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 700}}},
+    {"A4-70", "A4-70", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 700}}},
+    {"A2-80", "A2-80", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 800}}},
+    {"A4-80", "A4-80", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 800}}},
+    // ASTM inch bolts and socket head cap screws.
+    {"ASTM A307 Grade A",
+     "ASTM A307 Grade A",
+     "ASTM A307",
+     true,
+     true,
+     "1/4 in to 4 in",
+     {{0.25, true, 4, 60}}},
+    {"ASTM A193 B7",
+     "ASTM A193 B7",
+     "ASTM A193",
+     true,
+     true,
+     "up to 7 in",
+     {{0, false, 2.5, 125}, {2.5, false, 4, 115}, {4, false, 7, 100}}},
+    {"ASTM A574",
+     "ASTM A574",
+     "ASTM A574",
+     true,
+     true,
+     "0.060 in to 4 in",
+     {{0.06, true, 0.5, 180}, {0.5, false, 4, 170}}},
+};
+
+// A name as it is matched: lower case, without blanks and hyphens.
+std::string key_of(std::string_view name) {
+    std::string key;
+    for (char c : name) {
+        if (c == ' ' || c == '-' || c == '\t') continue;
+        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return key;
+}
+
+// The edits (a byte put in, left out or changed) from one key to another.
+std::size_t distance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::span<const material> materials() { return table; }
+
+std::vector<std::string_view> names_of(const material& m) {
+    std::vector<std::string_view> names;
+    std::string_view all = m.names;
+    for (std::size_t start = 0;;) {
+        std::size_t bar = all.find('|', start);
+        names.push_back(all.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
+    return names;
+}
+
+std::vector<const material*> materials_named(std::string_view name) {
+    std::vector<const material*> found;
+    std::string key = key_of(name);
+    if (key.empty()) return found;
+    for (const material& m : table)
+        for (std::string_view n : names_of(m))
+            if (key_of(n) == key && (found.empty() || found.back() != &m)) found.push_back(&m);
+    return found;
+}
+
+std::vector<std::string_view> nearest_material_names(std::string_view name, std::size_t how_many) {
+    std::string key = key_of(name);
+    std::vector<std::pair<std::size_t, std::string_view>> ranked;
+    for (const material& m : table)
+        for (std::string_view n : names_of(m)) ranked.emplace_back(distance(key, key_of(n)), n);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string_view> nearest;
+    for (const auto& [d, n] : ranked) {
+        if (nearest.size() == how_many) break;
+        if (std::find(nearest.begin(), nearest.end(), n) == nearest.end()) nearest.push_back(n);
+    }
+    return nearest;
+}

@@ -1,0 +1,45 @@
+// Materials by their standard designation, with the minimum tensile
+// strength that the standard sets: the tapped part's (structural and
+// quenched-and-tempered steels, grey and ductile irons, aluminium and
+// copper alloys, US grey iron and structural steel) and the screw's
+// (stainless screws of ISO 3506-1, ASTM inch bolts and cap screws).
+#ifndef ENGINEERING_MATERIALS_H
+#define ENGINEERING_MATERIALS_H
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "screw_strengths.h"
+
+struct material {
+    const char* designation;  // as its standard writes it: "EN AW-6082-T6/T651", "ASTM A193 B7"
+    // Every name that it is known by, apart by '|': the designation without
+    // its part in parentheses, each alternative of a slash, an alloy
+    // without its prefix, a copper alloy's chemical name.
+    const char* names;
+    const char* standard;  // "EN 1561"
+    bool screw;            // a screw's material; else the tapped part's
+    bool inch;             // in ksi, and for a screw the diameters in inches; else MPa and mm
+    // The thickness band of a tapped part's material as its standard writes
+    // it, the first where there are several; for a screw, its sizes.
+    const char* band;
+    // Its strengths, in its own unit: one for a tapped part's material,
+    // one a band of diameters for a screw's.
+    strength_band bands[3];
+};
+
+std::span<const material> materials();
+
+// The materials that a name names, without regard to case, blanks and
+// hyphens ("en-gjl 250" is EN-GJL-250); several where a name is that of
+// more than one row (a bar and a plate of one alloy).
+std::vector<const material*> materials_named(std::string_view name);
+
+// The names that come nearest to one that names none, nearest first.
+std::vector<std::string_view> nearest_material_names(std::string_view name, std::size_t how_many);
+
+// Each name of a material, in the order of its names.
+std::vector<std::string_view> names_of(const material& m);
+
+#endif
