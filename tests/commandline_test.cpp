@@ -86,11 +86,13 @@ std::vector<std::map<std::string, std::string>> rows(const std::string& csv) {
     return out;
 }
 
+// The first row's fields; the status 3 where its given length is too short.
 std::map<std::string, std::string> csv_of(const arguments& args) {
     arguments all = {"--format", "csv"};
     all.insert(all.end(), args.begin(), args.end());
     outcome o = run("", {}, all);
-    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(o.status == 0 || (o.status == 3 && o.out.find(",false") != std::string::npos))
+        << o.status << o.err;
     auto r = rows(o.out);
     return r.empty() ? std::map<std::string, std::string>{} : r[0];
 }
@@ -357,19 +359,119 @@ TEST(commandline, AGivenLengthIsChecked) {
 }
 
 // Sizes one a line; blank and comment lines skipped, a bad line reported
-// with its number, the others answered, and the status 1.
+// with its number, the others answered, and the status 1. In csv and json
+// every line that is neither blank nor a comment has its row, with its
+// number and its text, so that rows and lines join one to one.
 TEST(commandline, ABatchFromStandardInput) {
-    outcome o = run("M10\n\n# a comment\n#10-32\n  \nbogus\n1/4 UNF\n#\n", {}, {"--format", "csv", "-"});
+    outcome o = run("\xef\xbb\xbfM10\n\n# a comment\n#10-32\n  \nbogus\n1/4 UNF\r\n#\n", {},
+                    {"--format", "csv", "-"});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "threadlen: line 6: not a thread designation: 'bogus'\n");
     auto r = rows(o.out);
-    ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(r[0]["size"], "M10x1.5");
-    EXPECT_EQ(r[1]["size"], "#10-32 UNF");
-    EXPECT_EQ(r[2]["size"], "1/4-28 UNF");
+    ASSERT_EQ(r.size(), 4u);
+    const char* want[][4] = {{"1", "M10", "M10x1.5", ""},
+                             {"4", "#10-32", "#10-32 UNF", ""},
+                             {"6", "bogus", "", "not a thread designation"},
+                             {"7", "1/4 UNF", "1/4-28 UNF", ""}};
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i]["line"], want[i][0]);
+        EXPECT_EQ(r[i]["input"], want[i][1]);
+        EXPECT_EQ(r[i]["size"], want[i][2]);
+        EXPECT_EQ(r[i]["error"], want[i][3]);
+    }
+    EXPECT_EQ(r[2]["engagement"], "");
     outcome clean = run("M10\nM12\n", {}, {"-"});
     EXPECT_EQ(clean.status, 0);
     EXPECT_NE(clean.out.find("M12x1.75"), std::string::npos);
+    EXPECT_EQ(clean.out.find("bogus"), std::string::npos);
+}
+
+// A line longer than 4,096 bytes is that line's error, read past without
+// being kept; the line end, a CR and the byte order mark do not count. A
+// read error is an error with its reason.
+TEST(commandline, LongLinesAndReadErrors) {
+    std::string longest = "M10" + std::string(4093, ' ');
+    outcome o = run("\xef\xbb\xbf" + longest + "\r\n" + longest + "x\nM12\n", {}, {"--format", "csv", "-"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "threadlen: line 2: too long\n");
+    auto r = rows(o.out);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0]["size"], "M10x1.5");
+    EXPECT_EQ(r[1]["line"], "2");
+    EXPECT_EQ(r[1]["input"], "");
+    EXPECT_EQ(r[1]["error"], "too long");
+    EXPECT_EQ(r[2]["size"], "M12x1.75");
+    outcome directory = run("", {open("/", O_RDONLY), ownpipe}, {"-"});
+    EXPECT_EQ(directory.status, 1);
+    EXPECT_EQ(directory.err, "threadlen: cannot read standard input: Is a directory\n");
+    outcome none = run("", {closed, ownpipe}, {"--format", "json", "-"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "threadlen: cannot read standard input: Bad file descriptor\n");
+    EXPECT_EQ(none.out, "[]\n");
+    // Sizes piped in without the '-' that reads them.
+    outcome forgot = run("M10\n", {}, {"--format", "csv"});
+    EXPECT_EQ(forgot.status, 2);
+    EXPECT_EQ(forgot.err,
+              "threadlen: no size to compute (give - to read the sizes from standard input): 'csv'\n"
+              "Try 'threadlen --help'.\n");
+}
+
+// Outside text in a message has its control bytes escaped and is cut
+// after 80 characters as escaped, an escape never split.
+TEST(commandline, MessagesQuoteOutsideTextEscaped) {
+    outcome o = run("", {}, {"M10\x1b]0;pwned\a\x1b[2J"});
+    EXPECT_EQ(o.err,
+              "threadlen: not a thread designation: 'M10\\e]0;pwned\\a\\e[2J'\nTry 'threadlen --help'.\n");
+    std::string text = "M" + std::string(78, '1') + "\t" + "22";
+    o = run("", {}, {text.c_str()});
+    EXPECT_EQ(o.err, "threadlen: not a thread designation: 'M" + std::string(78, '1') +
+                         "...'\nTry 'threadlen --help'.\n");
+    o = run("x\x7f\x01\xff\xc2\x9b\n", {}, {"-"});
+    EXPECT_EQ(o.err, "threadlen: line 1: not a thread designation: 'x\\x7f\\x01\\xff\\u009b'\n");
+    o = run("\xc3\xa9\n", {}, {"-"});
+    EXPECT_EQ(o.err, "threadlen: line 1: not a thread designation: '\xc3\xa9'\n");
+}
+
+// A verdict in the exit status: 3 where a given length is too short for a
+// size, of the arguments, a table or a batch; 1 wins over it.
+TEST(commandline, AVerdictInTheExitStatus) {
+    const struct {
+        std::string input;
+        arguments args;
+        int status;
+    } cases[] = {
+        {"", {"--length", "9mm", "M8", "M10"}, 0},
+        {"", {"--length", "8mm", "M8", "M10", "M20"}, 3},
+        {"", {"--format", "json", "--length", "8", "M10"}, 3},
+        {"", {"--table", "metric-coarse", "--length", "1mm"}, 3},
+        {"", {"--table", "unc", "--screw", "sae5", "--hole", "45ksi"}, 0},
+        {"", {"--table", "unc", "--screw", "sae5", "--hole", "45ksi", "--length", "5in"}, 0},
+        {"M10\nM12\n", {"--length", "9", "-"}, 3},
+        {"M10\nbogus\n", {"--length", "9", "-"}, 1},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(run(c.input, {}, c.args).status, c.status) << c.args[0] << " " << c.args[1];
+}
+
+// A table of a grade has every row: those outside the grade's sizes say
+// why and have no length.
+TEST(commandline, ATableWithAGradeHasEveryRow) {
+    outcome text = run("", {}, {"--table", "unc", "--screw", "sae5", "--hole", "45ksi"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find(
+                  "\n#10-24 UNC     unc       0.19 in   24 tpi                                             "
+                  "grade sae5 (SAE J429) holds for unified screws from 1/4 in to 1-1/2 in\n"),
+              std::string::npos)
+        << text.out;
+    auto r =
+        rows(run("", {}, {"--format", "csv", "--table", "unc", "--screw", "sae5", "--hole", "45ksi"}).out);
+    ASSERT_EQ(r.size(), 33u);
+    EXPECT_EQ(r[0]["size"], "#1-64 UNC");
+    EXPECT_EQ(r[0]["engagement"], "");
+    EXPECT_EQ(r[0]["error"], "grade sae5 (SAE J429) holds for unified screws from 1/4 in to 1-1/2 in");
+    EXPECT_EQ(r[9]["size"], "1/4-20 UNC");
+    EXPECT_EQ(r[9]["error"], "");
+    EXPECT_EQ(r[9]["screw_strength_mpa"], shortest_of(120 * 6.894757293168361));
 }
 
 // Output that cannot be written: status 1, or the end by SIGPIPE; the

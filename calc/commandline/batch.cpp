@@ -1,14 +1,52 @@
 #include "batch.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ending/leave.h"
+#include "refusal.h"
 #include "reports.h"
 
 namespace {
+
+// The longest line read, its line end, CR and byte order mark not counted:
+// a longer one is read past without being stored.
+constexpr std::size_t longest_line = 4096;
+constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
+
+enum class read { line, too_long, end, failed };
+
+// One line into line, without its line end, CR and (on the first line) byte
+// order mark.
+read read_line(std::string& line, bool first) {
+    line.clear();
+    bool too_long = false;
+    for (;;) {
+        int c = std::getchar();
+        if (c == EOF) {
+            if (std::ferror(stdin) != 0) {
+                if (errno != EINTR) return read::failed;
+                std::clearerr(stdin);
+                continue;
+            }
+            if (line.empty() && !too_long) return read::end;
+            break;
+        }
+        if (c == '\n') break;
+        // Room for the byte order mark and a CR beside the longest line.
+        if (line.size() < longest_line + byte_order_mark.size() + 1)
+            line += static_cast<char>(c);
+        else
+            too_long = true;
+    }
+    if (first && line.rfind(byte_order_mark, 0) == 0) line.erase(0, byte_order_mark.size());
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return too_long || line.size() > longest_line ? read::too_long : read::line;
+}
 
 // A blank line, or one whose first mark is a '#' with a blank or nothing
 // behind it, is no size ("#10-32" is).
@@ -19,38 +57,75 @@ bool comment_or_blank(std::string_view line) {
            (at + 1 == line.size() || line[at + 1] == ' ' || line[at + 1] == '\t' || line[at + 1] == '\r');
 }
 
-bool read_line(std::string& line) {
-    line.clear();
-    int c;
-    while ((c = std::getchar()) != EOF && c != '\n') line += static_cast<char>(c);
-    return c != EOF || !line.empty();
+length_unit own_unit(const thread& t) { return t.metric ? length_unit::mm : length_unit::in; }
+
+// The rows that set the text table's widths before any line is read: every
+// built-in size, so that a row of the batch fits them.
+std::vector<result> every_built_in_size(const request& q) {
+    std::vector<result> rows;
+    for (const thread_series& s : all_series()) {
+        if (!s.tabled) continue;
+        for (const thread& t : threads_of(s)) {
+            result r;
+            std::string why;
+            r.sized = compute_result(q, t, own_unit(t), r, why);
+            if (r.sized) rows.push_back(r);
+        }
+    }
+    return rows;
 }
 
-length_unit own_unit(const thread& t) { return t.metric ? length_unit::mm : length_unit::in; }
+void tell(long number, const std::string& why, const std::string& line, bool quote) {
+    if (quote)
+        std::fprintf(stderr, "threadlen: line %ld: %s: '%s'\n", number, escaped_whole(why).c_str(),
+                     escaped(line).c_str());
+    else
+        std::fprintf(stderr, "threadlen: line %ld: %s\n", number, why.c_str());
+}
 
 }  // namespace
 
 int run_batch(const request& q) {
-    std::vector<result> results;
-    int status = 0;
+    bool text = q.format == output_format::text;
+    report out = begin_report(q, true, text ? every_built_in_size(q) : std::vector<result>{});
+    bool bad_line = false, too_short = false;
     // A length without its unit is in the first size's.
     length_unit unit = q.length.unit;
     std::string line;
-    for (long number = 1; read_line(line); ++number) {
-        if (comment_or_blank(line)) continue;
-        thread t;
+    line.reserve(longest_line + byte_order_mark.size() + 1);
+    read got = read::line;
+    for (long number = 1; (got = read_line(line, number == 1)) != read::end && got != read::failed;
+         ++number) {
         result r;
-        std::string why;
-        bool read = read_thread(line, t, why);
-        if (read && unit == length_unit::unstated) unit = own_unit(t);
-        if (read && compute_result(q, t, own_unit(t) == unit ? unit : length_unit::unstated, r, why)) {
-            results.push_back(r);
+        r.line = number;
+        if (got == read::too_long) {
+            r.error = "too long";
+            tell(number, r.error, line, false);
+        } else if (comment_or_blank(line)) {
             continue;
+        } else {
+            r.input = line;
+            thread t;
+            std::string why;
+            r.sized = read_thread(line, t, why);
+            if (r.sized && unit == length_unit::unstated) unit = own_unit(t);
+            if (!r.sized ||
+                !compute_result(q, t, own_unit(t) == unit ? unit : length_unit::unstated, r, why)) {
+                r.error = why;
+                tell(number, why, line, true);
+            }
         }
-        std::fprintf(stderr, "threadlen: line %ld: %s: '%s'\n", number, why.c_str(), line.c_str());
-        status = 1;
+        if (r.error.empty())
+            too_short = too_short || (r.length_given && !r.enough);
+        else
+            bad_line = true;
+        if (!text || r.error.empty()) write_row(out, r);
     }
-    write_results(results, q, true);
+    int reading = errno;
+    end_report(out);
+    if (got == read::failed)
+        std::fprintf(stderr, "threadlen: cannot read standard input: %s\n", std::strerror(reading));
     int output = output_status();
-    return output != 0 ? output : status;
+    if (output != 0 || bad_line || got == read::failed) return 1;
+    return too_short ? 3 : 0;
 }

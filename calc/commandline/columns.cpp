@@ -17,8 +17,10 @@ std::string in_unit(const std::string& number, const result& r, const char* powe
     return number + " " + unit_of(r.t) + power;
 }
 
-// A missing length is rounded up, so that it never shows as 0.0000.
+// A missing length is rounded up, so that it never shows as 0.0000, and
+// the ratio of a length too short down, so that it never shows as 1.0000.
 std::string missing(double x) { return fixed4(std::ceil(x * 1e4) / 1e4); }
+std::string short_ratio(double x) { return fixed4(std::floor(x * 1e4) / 1e4); }
 
 std::string verdict(const result& r) {
     return r.enough ? "enough" : "too short by " + missing(r.e.length - r.length) + " " + unit_of(r.t);
@@ -45,80 +47,101 @@ std::string strength_text(const strength_used& s, const thread& t) {
 }
 
 const column table[] = {
-    {quantity::size, "size", "Size", "Size", shown::always, true,
+    {quantity::line, "line", nullptr, nullptr, shown::in_batch, needs::nothing, false,
+     [](const result& r) { return number(static_cast<double>(r.line)); },
+     [](const result& r) { return std::to_string(r.line); }},
+    {quantity::input, "input", nullptr, nullptr, shown::in_batch, needs::nothing, true,
+     [](const result& r) { return text(r.input); }, [](const result& r) { return r.input; }},
+    {quantity::size, "size", "Size", "Size", shown::always, needs::size, true,
      [](const result& r) { return text(r.t.name); }, [](const result& r) { return designation_of(r.t); }},
-    {quantity::series, "series", "Series", nullptr, shown::always, true,
+    {quantity::series, "series", "Series", nullptr, shown::always, needs::size, true,
      [](const result& r) { return text(series_of(r.t.series).name); },
      [](const result& r) {
          return r.t.series == series_id::none ? std::string("not standard") : series_of(r.t.series).name;
      }},
-    {quantity::tolerance_class, "class", nullptr, nullptr, shown::always, true,
+    {quantity::tolerance_class, "class", nullptr, nullptr, shown::always, needs::size, true,
      [](const result& r) { return r.t.tolerance_class.empty() ? none() : text(r.t.tolerance_class); },
      [](const result& r) { return r.t.tolerance_class; }},
-    {quantity::unit, "unit", nullptr, nullptr, shown::always, true,
+    {quantity::unit, "unit", nullptr, nullptr, shown::always, needs::size, true,
      [](const result& r) { return text(unit_of(r.t)); },
      [](const result& r) { return std::string(unit_of(r.t)); }},
-    {quantity::diameter, "diameter", "Diameter", "Basic diameter", shown::always, false,
+    {quantity::diameter, "diameter", "Diameter", "Basic diameter", shown::always, needs::size, false,
      [](const result& r) { return number(r.t.diameter); },
      [](const result& r) { return in_unit(shortest(r.t.diameter), r); }},
-    {quantity::pitch, "pitch", "Pitch", "Pitch", shown::always, false,
+    {quantity::pitch, "pitch", "Pitch", "Pitch", shown::always, needs::size, false,
      [](const result& r) { return number(r.t.pitch); },
      [](const result& r) { return r.t.metric ? shortest(r.t.pitch) + " mm" : shortest(r.t.tpi) + " tpi"; }},
-    {quantity::tpi, "tpi", nullptr, nullptr, shown::always, false,
+    {quantity::tpi, "tpi", nullptr, nullptr, shown::always, needs::size, false,
      [](const result& r) { return r.t.metric ? none() : number(r.t.tpi); },
      [](const result& r) { return r.t.metric ? std::string() : shortest(r.t.tpi); }},
-    {quantity::pitch_diameter, "pitch_diameter", nullptr, "Pitch diameter", shown::always, false,
-     [](const result& r) { return number(r.e.pitch_diameter); },
+    {quantity::pitch_diameter, "pitch_diameter", nullptr, "Pitch diameter", shown::always, needs::result,
+     false, [](const result& r) { return number(r.e.pitch_diameter); },
      [](const result& r) { return in_unit(fixed4(r.e.pitch_diameter), r); }},
-    {quantity::tensile_area, "tensile_area", "Tensile area", "Tensile stress area", shown::always, false,
-     [](const result& r) { return number(r.e.tensile_area); },
+    {quantity::tensile_area, "tensile_area", "Tensile area", "Tensile stress area", shown::always,
+     needs::result, false, [](const result& r) { return number(r.e.tensile_area); },
      [](const result& r) { return in_unit(fixed4(r.e.tensile_area), r, "^2"); }},
-    {quantity::shear_area, "shear_area", nullptr, "Thread shear area", shown::always, false,
+    {quantity::shear_area, "shear_area", nullptr, "Thread shear area", shown::always, needs::result, false,
      [](const result& r) { return number(r.e.shear_area); },
      [](const result& r) { return in_unit(fixed4(r.e.shear_area), r, "^2/") + unit_of(r.t); }},
     {quantity::engagement_same_material, "engagement_same_material", nullptr,
-     "Length of engagement, same material", shown::with_ratio, false,
+     "Length of engagement, same material", shown::with_ratio, needs::result, false,
      [](const result& r) { return number(r.e.same_material); },
      [](const result& r) { return in_unit(fixed4(r.e.same_material), r); }},
-    {quantity::ratio, "ratio", "J", "Strength ratio J", shown::with_ratio, false,
+    {quantity::ratio, "ratio", "J", "Strength ratio J", shown::with_ratio, needs::result, false,
      [](const result& r) { return number(r.e.ratio); }, [](const result& r) { return fixed4(r.e.ratio); }},
-    {quantity::factor, "factor", nullptr, nullptr, shown::always, false,
+    {quantity::factor, "factor", nullptr, nullptr, shown::always, needs::result, false,
      [](const result& r) { return number(r.e.factor); }, [](const result& r) { return fixed4(r.e.factor); }},
-    {quantity::engagement, "engagement", "Engagement", "Length of engagement", shown::always, false,
-     [](const result& r) { return number(r.e.length); },
+    {quantity::engagement, "engagement", "Engagement", "Length of engagement", shown::always, needs::result,
+     false, [](const result& r) { return number(r.e.length); },
      [](const result& r) { return in_unit(fixed4(r.e.length), r); }},
-    {quantity::engagement_diameters, "engagement_diameters", nullptr, nullptr, shown::always, false,
-     [](const result& r) { return number(r.e.length / r.t.diameter); },
+    {quantity::engagement_diameters, "engagement_diameters", nullptr, nullptr, shown::always, needs::result,
+     false, [](const result& r) { return number(r.e.length / r.t.diameter); },
      [](const result& r) { return diameters(r.e.length / r.t.diameter); }},
-    {quantity::threads, "threads", "Threads", nullptr, shown::always, false,
+    {quantity::threads, "threads", "Threads", nullptr, shown::always, needs::result, false,
      [](const result& r) { return number(r.e.threads); },
      [](const result& r) { return fixed4(r.e.threads); }},
-    {quantity::length, "length", "Length", "Given length", shown::with_length, false,
+    {quantity::length, "length", "Length", "Given length", shown::with_length, needs::result, false,
      [](const result& r) { return number(r.length); },
      [](const result& r) { return in_unit(fixed4(r.length), r); }},
-    {quantity::margin, "margin", "Margin", nullptr, shown::with_length, false,
-     [](const result& r) { return number(r.margin); }, [](const result& r) { return fixed4(r.margin); }},
-    {quantity::enough, "enough", "Verdict", nullptr, shown::with_length, true,
+    {quantity::margin, "margin", "Margin", nullptr, shown::with_length, needs::result, false,
+     [](const result& r) { return number(r.margin); },
+     [](const result& r) { return r.enough ? fixed4(r.margin) : short_ratio(r.margin); }},
+    {quantity::enough, "enough", nullptr, nullptr, shown::with_length, needs::result, true,
      [](const result& r) { return boolean(r.enough); }, verdict},
-    {quantity::screw_strength, "screw_strength_mpa", nullptr, "Screw strength", shown::with_materials, false,
-     [](const result& r) { return number(r.screw.mpa); },
+    {quantity::verdict, nullptr, "Verdict", nullptr, shown::with_verdict, needs::nothing, true,
+     [](const result&) { return none(); },
+     [](const result& r) {
+         return !r.error.empty() ? r.error : r.length_given ? verdict(r) : std::string();
+     }},
+    {quantity::screw_strength, "screw_strength_mpa", nullptr, "Screw strength", shown::with_materials,
+     needs::result, false, [](const result& r) { return number(r.screw.mpa); },
      [](const result& r) { return strength_text(r.screw, r.t); }},
-    {quantity::screw_source, "screw_source", nullptr, nullptr, shown::with_materials, true,
+    {quantity::screw_source, "screw_source", nullptr, nullptr, shown::with_materials, needs::result, true,
      [](const result& r) { return text(r.screw.source); }, [](const result& r) { return r.screw.source; }},
-    {quantity::hole_strength, "hole_strength_mpa", nullptr, "Hole strength", shown::with_materials, false,
-     [](const result& r) { return number(r.hole.mpa); },
+    {quantity::hole_strength, "hole_strength_mpa", nullptr, "Hole strength", shown::with_materials,
+     needs::result, false, [](const result& r) { return number(r.hole.mpa); },
      [](const result& r) { return strength_text(r.hole, r.t); }},
-    {quantity::hole_source, "hole_source", nullptr, nullptr, shown::with_materials, true,
+    {quantity::hole_source, "hole_source", nullptr, nullptr, shown::with_materials, needs::result, true,
      [](const result& r) { return text(r.hole.source); }, [](const result& r) { return r.hole.source; }},
+    {quantity::error, "error", nullptr, nullptr, shown::with_errors, needs::nothing, true,
+     [](const result& r) { return r.error.empty() ? none() : text(r.error); },
+     [](const result& r) { return r.error; }},
 };
 
-bool shown_for(shown when, const request& q, bool ratio_counts) {
+bool shown_for(shown when, const request& q, bool in_text) {
     switch (when) {
-    case shown::with_ratio: return !ratio_counts || ratio_in_play(q);
+    case shown::with_ratio: return !in_text || ratio_in_play(q);
     case shown::with_length: return q.length.given;
     case shown::with_materials: return q.screw.given;
+    case shown::in_batch: return q.batch;
+    case shown::with_errors: return rows_may_fail(q);
+    case shown::with_verdict: return q.length.given || (rows_may_fail(q) && !q.batch);
     default: return true;
     }
+}
+
+bool has(const column& c, const result& r) {
+    return c.what == needs::nothing || (c.what == needs::size ? r.sized : r.sized && r.error.empty());
 }
 
 }  // namespace
@@ -131,8 +154,22 @@ const column& column_of(quantity q) {
     return table[0];
 }
 
-bool shown_in_data(const column& c, const request& q) { return shown_for(c.when, q, false); }
-bool shown_in_text(const column& c, const request& q) { return shown_for(c.when, q, true); }
+std::vector<const column*> data_columns(const request& q) {
+    std::vector<const column*> shown;
+    for (const column& c : table)
+        if (c.name != nullptr && shown_for(c.when, q, false)) shown.push_back(&c);
+    return shown;
+}
+
+std::vector<const column*> table_columns(const request& q) {
+    std::vector<const column*> shown;
+    for (const column& c : table)
+        if (c.heading != nullptr && shown_for(c.when, q, true)) shown.push_back(&c);
+    return shown;
+}
+
+cell value_of(const column& c, const result& r) { return has(c, r) ? c.value(r) : none(); }
+std::string text_of(const column& c, const result& r) { return has(c, r) ? c.text(r) : std::string(); }
 
 std::string data_text(const cell& c) {
     if (c.kind == cell_kind::boolean) return c.flag ? "true" : "false";

@@ -1,16 +1,19 @@
 // The quantities of a result, in one list that every report reads: the
 // name of each in csv and json, its heading in the text table, its label in
-// the text report, when it is shown, its value and its text.
+// the text report, when it is shown, what it needs, its value and its text.
 #ifndef COMMANDLINE_COLUMNS_H
 #define COMMANDLINE_COLUMNS_H
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "request.h"
 #include "result.h"
 
 enum class quantity {
+    line,
+    input,
     size,
     series,
     tolerance_class,
@@ -30,10 +33,12 @@ enum class quantity {
     length,
     margin,
     enough,
+    verdict,
     screw_strength,
     screw_source,
     hole_strength,
     hole_source,
+    error,
 };
 
 enum class shown {
@@ -41,7 +46,14 @@ enum class shown {
     with_ratio,  // in csv and json always (the ratio is 1 without one), in text where a ratio is in play
     with_length,
     with_materials,
+    in_batch,      // the rows of standard input's lines
+    with_errors,   // where a row may have no result: a batch, or a table of a screw that holds for some sizes
+    with_verdict,  // where a row has a verdict: a length given, or an error to tell
 };
+
+// What a cell needs to have a value: nothing, the size that a row names, or
+// its whole result. A row whose size or result is missing leaves it empty.
+enum class needs { nothing, size, result };
 
 // A value as csv and json write it.
 enum class cell_kind { number, text, boolean, none };
@@ -55,10 +67,11 @@ struct cell {
 
 struct column {
     quantity id;
-    const char* name;     // csv and json
+    const char* name;     // csv and json, or nullptr where they do not have it
     const char* heading;  // the text table's, or nullptr where it has none
     const char* label;    // the text report's, or nullptr where its line is of its own form
     shown when;
+    needs what;
     bool left;                           // a text cell, aligned left in the table
     cell (*value)(const result&);        // csv and json
     std::string (*text)(const result&);  // as text shows it, with its unit
@@ -69,10 +82,14 @@ std::span<const column> columns();
 
 const column& column_of(quantity q);
 
-// Whether a column is shown for a request in csv and json, and in text,
-// where a ratio that is in play counts too.
-bool shown_in_data(const column& c, const request& q);
-bool shown_in_text(const column& c, const request& q);
+// The columns of csv and json for a request, and those of its text table.
+std::vector<const column*> data_columns(const request& q);
+std::vector<const column*> table_columns(const request& q);
+
+// A row's value and text of a column: none where the row lacks what the
+// column needs.
+cell value_of(const column& c, const result& r);
+std::string text_of(const column& c, const result& r);
 
 // A number or a truth as csv and json write it: the shortest text that
 // reads back, true or false.

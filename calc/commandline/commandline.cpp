@@ -36,21 +36,33 @@ int answer(const option& o) {
 }
 
 // The sizes of the arguments, or a table's rows, each named as the table
-// names it.
+// names it. Every one is computed before any is written: a size that does
+// not hold with the materials is a usage error, a table's row that does
+// not says why in its place.
 int run_on_arguments(const request& q) {
     std::vector<size_argument> sizes = q.sizes;
     if (q.table != nullptr)
         for (const thread& t : threads_of(*q.table)) sizes.push_back({t.name, t});
     length_unit unit = unit_of_sizes(sizes);
     std::vector<result> results;
+    bool too_short = false;
     for (const size_argument& s : sizes) {
         result r;
+        r.sized = true;
         std::string why;
-        if (!compute_result(q, s.size, unit, r, why)) refuse(why, s.text);
+        if (!compute_result(q, s.size, unit, r, why)) {
+            if (q.table == nullptr) refuse(why, s.text);
+            r.t = s.size;
+            r.error = why;
+        }
+        too_short = too_short || (r.error.empty() && r.length_given && !r.enough);
         results.push_back(r);
     }
-    write_results(results, q, q.table != nullptr || results.size() > 1);
-    return output_status();
+    report out = begin_report(q, q.table != nullptr || results.size() > 1, results);
+    for (const result& r : results) write_row(out, r);
+    end_report(out);
+    int output = output_status();
+    return output != 0 ? output : too_short ? 3 : 0;
 }
 
 }  // namespace

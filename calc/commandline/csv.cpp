@@ -3,12 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "columns.h"
-
 namespace {
 
 // RFC 4180: a field with a comma, a quote or a line end is quoted, its
-// quotes doubled.
+// quotes doubled. Other bytes stand as they are given.
 std::string quoted(const std::string& s) {
     if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
     std::string q = "\"";
@@ -21,25 +19,27 @@ std::string field(const cell& c) {
     return c.kind == cell_kind::none ? "" : data_text(c);
 }
 
+void write_line(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::putchar('\n');
+}
+
 }  // namespace
 
-void write_csv(std::span<const result> results, const request& q) {
+void write_csv_header(const std::vector<const column*>& shown) {
     std::string line;
-    for (const column& c : columns()) {
-        if (!shown_in_data(c, q)) continue;
+    for (const column* c : shown) {
         if (!line.empty()) line += ',';
-        line += c.name;
+        line += c->name;
     }
-    std::printf("%s\n", line.c_str());
-    for (const result& r : results) {
-        line.clear();
-        bool first = true;
-        for (const column& c : columns()) {
-            if (!shown_in_data(c, q)) continue;
-            if (!first) line += ',';
-            line += field(c.value(r));
-            first = false;
-        }
-        std::printf("%s\n", line.c_str());
+    write_line(line);
+}
+
+void write_csv_row(const std::vector<const column*>& shown, const result& r) {
+    std::string line;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0) line += ',';
+        line += field(value_of(*shown[i], r));
     }
+    write_line(line);
 }

@@ -3,11 +3,11 @@
 #ifndef COMMANDLINE_CSV_H
 #define COMMANDLINE_CSV_H
 
-#include <span>
+#include <vector>
 
-#include "request.h"
-#include "result.h"
+#include "columns.h"
 
-void write_csv(std::span<const result> results, const request& q);
+void write_csv_header(const std::vector<const column*>& shown);
+void write_csv_row(const std::vector<const column*>& shown, const result& r);
 
 #endif

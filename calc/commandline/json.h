@@ -3,11 +3,12 @@
 #ifndef COMMANDLINE_JSON_H
 #define COMMANDLINE_JSON_H
 
-#include <span>
+#include <vector>
 
-#include "request.h"
-#include "result.h"
+#include "columns.h"
 
-void write_json(std::span<const result> results, const request& q);
+void write_json_start();
+void write_json_row(const std::vector<const column*>& shown, const result& r, bool first);
+void write_json_end(bool any_row);
 
 #endif

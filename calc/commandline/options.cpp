@@ -3,6 +3,7 @@
 // option is told before one of a size.
 #include "options.h"
 
+#include "console.h"
 #include "refusal.h"
 
 namespace {
@@ -11,28 +12,33 @@ const option options[] = {
     {option_id::screw, "--screw", nullptr, "STRENGTH",
      "the screw's tensile strength: a number with MPa (the\n"
      "default), N/mm2, ksi or psi; a property class such as\n"
-     "8.8 or 10.9 (ISO 898-1); sae1, sae2, sae5 or sae8",
-     false},
+     "8.8 or 10.9 (ISO 898-1); sae1, sae2, sae5 or sae8; or a\n"
+     "screw's material (A2-70, ASTM A574)",
+     option_kind::value},
     {option_id::hole, "--hole", nullptr, "STRENGTH",
-     "the hole's tensile strength; with --screw, the length\n"
-     "is multiplied by J = screw/hole where J > 1",
-     false},
-    {option_id::ratio, "--ratio", nullptr, "J", "the strength ratio itself", false},
+     "the hole's tensile strength, or its material\n"
+     "(EN-GJL-250, 6082-T6); with --screw, the length is\n"
+     "multiplied by J = screw/hole where J > 1",
+     option_kind::value},
+    {option_id::ratio, "--ratio", nullptr, "J", "the strength ratio itself (0.001 to 1,000)",
+     option_kind::value},
     {option_id::length, "--length", nullptr, "L",
      "a length of engagement to check (mm or in behind it\n"
      "where it is in the other unit)",
-     false},
-    {option_id::table, "--table", nullptr, "SERIES", "every size of {series}", false},
-    {option_id::format, "--format", nullptr, "FORMAT", "text (the default), csv or json", false},
+     option_kind::value},
+    {option_id::table, "--table", nullptr, "SERIES", "every size of {series}", option_kind::value},
+    {option_id::format, "--format", nullptr, "FORMAT", "text (the default), csv or json", option_kind::value},
+    {option_id::line_buffered, "--line-buffered", nullptr, nullptr,
+     "each row written out as soon as it is made", option_kind::flag},
     {option_id::list_materials, "--list-materials", nullptr, nullptr,
      "every material that --screw and --hole name, with its\n"
      "strength and standard",
-     false},
-    {option_id::help, "--help", "-h", nullptr, "this text;  --version  the version", false},
-    {option_id::version, "--version", nullptr, nullptr, nullptr, false},
+     option_kind::at_once},
+    {option_id::help, "--help", "-h", nullptr, "this text;  --version  the version", option_kind::at_once},
+    {option_id::version, "--version", nullptr, nullptr, nullptr, option_kind::at_once},
     // The option list with the words each option takes, one option a line,
     // for the tests that hold the completion and the manual against it.
-    {option_id::list_options, "--list-options", nullptr, nullptr, nullptr, true},
+    {option_id::list_options, "--list-options", nullptr, nullptr, nullptr, option_kind::at_once, true},
 };
 
 std::string series_list() {
@@ -141,7 +147,7 @@ std::vector<std::string> option_words(option_id id) {
 const option* option_at_once(int argc, char** argv) {
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
         const option* o = option_named(argv[i]);
-        if (o != nullptr && o->argument == nullptr) return o;
+        if (o != nullptr && o->kind == option_kind::at_once) return o;
     }
     return nullptr;
 }
@@ -173,7 +179,11 @@ request read_request(int argc, char** argv) {
             inline_value = true;
         }
         const option* o = option_named(name);
-        if (o == nullptr || o->argument == nullptr) refuse("unknown option", arg);
+        if (o != nullptr && o->kind == option_kind::flag && !inline_value) {
+            if (o->id == option_id::line_buffered) r.line_buffered = true;
+            continue;
+        }
+        if (o == nullptr || o->kind != option_kind::value) refuse("unknown option", arg);
         if (!inline_value) {
             if (i + 1 >= argc) refuse("option needs a value", arg);
             value = argv[++i];
@@ -187,7 +197,11 @@ request read_request(int argc, char** argv) {
     if (r.ratio_given && r.screw.given)
         refuse("the strength ratio is given twice", option_of(option_id::ratio).name);
     int sources = (r.table != nullptr ? 1 : 0) + (r.batch ? 1 : 0) + (sizes.empty() ? 0 : 1);
-    if (sources == 0) refuse("no size to compute", argv[argc - 1]);
+    // Sizes piped in without a '-' were meant to be read.
+    if (sources == 0)
+        refuse(input_is_terminal() ? "no size to compute"
+                                   : "no size to compute (give - to read the sizes from standard input)",
+               argv[argc - 1]);
     if (sources > 1)
         refuse("sizes come from one place: the arguments, standard input (-) or a table", argv[argc - 1]);
     for (const std::string& text : sizes) {

@@ -12,7 +12,23 @@
 
 #include "request.h"
 
-enum class option_id { screw, hole, ratio, length, table, format, list_materials, help, version, list_options };
+enum class option_id {
+    screw,
+    hole,
+    ratio,
+    length,
+    table,
+    format,
+    line_buffered,
+    list_materials,
+    help,
+    version,
+    list_options,
+};
+
+// An option takes a value, is a switch, or acts at once, wherever it
+// stands, and ends the run (--help).
+enum class option_kind { value, flag, at_once };
 
 struct option {
     option_id id;
@@ -23,7 +39,8 @@ struct option {
     // stands for the list of series; nullptr where it is told on the line
     // of the option before, or not told (an option for the tests).
     const char* help;
-    bool hidden;  // not offered to users: no completion, no manual entry
+    option_kind kind;
+    bool hidden = false;  // not offered to users: no completion, no manual entry
 };
 
 std::span<const option> option_table();

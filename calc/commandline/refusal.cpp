@@ -2,9 +2,94 @@
 
 #include <cstdio>
 
+namespace {
+
+// How many characters of an escaped text fit a message.
+constexpr std::size_t quoted_characters = 80;
+
+// The bytes of a UTF-8 character at s[at], or 0 where none begins there.
+std::size_t character_at(std::string_view s, std::size_t at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char lead = byte(at);
+    std::size_t n = lead < 0x80                   ? 1
+                    : lead >= 0xc2 && lead < 0xe0 ? 2
+                    : lead >= 0xe0 && lead < 0xf0 ? 3
+                    : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                  : 0;
+    if (n == 0 || at + n > s.size()) return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((byte(at + i) & 0xc0) != 0x80) return 0;
+    if (n == 3 && ((lead == 0xe0 && byte(at + 1) < 0xa0) || (lead == 0xed && byte(at + 1) >= 0xa0))) return 0;
+    if (n == 4 && ((lead == 0xf0 && byte(at + 1) < 0x90) || (lead == 0xf4 && byte(at + 1) >= 0x90))) return 0;
+    return n;
+}
+
+// The character at s[at] as a message shows it, and its bytes in n.
+std::string shown_as(std::string_view s, std::size_t at, std::size_t& n) {
+    n = character_at(s, at);
+    unsigned char c = static_cast<unsigned char>(s[at]);
+    char text[8];
+    if (n == 0) {
+        n = 1;
+        std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(c));
+        return text;
+    }
+    if (n == 2 && c == 0xc2 && static_cast<unsigned char>(s[at + 1]) < 0xa0) {
+        std::snprintf(text, sizeof text, "\\u%04x",
+                      static_cast<unsigned>(static_cast<unsigned char>(s[at + 1])));
+        return text;
+    }
+    if (n > 1) return std::string(s.substr(at, n));
+    switch (c) {
+    case 0x1b: return "\\e";
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\v': return "\\v";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    case 0: return "\\0";
+    default: break;
+    }
+    if (c < 0x20 || c == 0x7f) {
+        std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(c));
+        return text;
+    }
+    return std::string(1, static_cast<char>(c));
+}
+
+// A character counts once, however many bytes it has.
+std::size_t characters(const std::string& piece) {
+    std::size_t count = 0;
+    for (char c : piece)
+        if ((static_cast<unsigned char>(c) & 0xc0) != 0x80) ++count;
+    return count;
+}
+
+std::string escape(std::string_view text, std::size_t most) {
+    std::string out;
+    std::size_t count = 0;
+    for (std::size_t at = 0, n = 0; at < text.size(); at += n) {
+        std::string piece = shown_as(text, at, n);
+        std::size_t length = characters(piece);
+        if (count + length > most) return out + "...";
+        out += piece;
+        count += length;
+    }
+    return out;
+}
+
+}  // namespace
+
 void refuse(const std::string& what, std::string_view text) { throw usage_error{what, std::string(text)}; }
 
 int report_usage(const usage_error& e) {
-    std::fprintf(stderr, "threadlen: %s: '%s'\nTry 'threadlen --help'.\n", e.what.c_str(), e.text.c_str());
+    std::fprintf(stderr, "threadlen: %s: '%s'\nTry 'threadlen --help'.\n", escaped_whole(e.what).c_str(),
+                 escaped(e.text).c_str());
     return 2;
 }
+
+std::string escaped(std::string_view text) { return escape(text, quoted_characters); }
+
+std::string escaped_whole(std::string_view text) { return escape(text, std::string_view::npos); }

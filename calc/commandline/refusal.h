@@ -19,4 +19,15 @@ struct usage_error {
 // the usage error's status, 2.
 int report_usage(const usage_error& e);
 
+// Outside text as a message quotes it: control bytes escaped (\e, \a, \t,
+// \0, \x7f, \x01, a byte that is no UTF-8 as \xff, a C1 control as
+// \u009b), so that no message moves a terminal's cursor or sets its
+// title; cut after its first 80 characters as escaped, an escape never
+// split, with "..." behind them. Without the quotes around it.
+std::string escaped(std::string_view text);
+
+// escaped() without the cut: for a text of the program's own that holds a
+// piece of outside text.
+std::string escaped_whole(std::string_view text);
+
 #endif

@@ -1,18 +1,52 @@
 #include "reports.h"
 
+#include <cstdio>
+
+#include "console.h"
 #include "csv.h"
 #include "json.h"
 #include "text_report.h"
 #include "text_table.h"
 
-void write_results(std::span<const result> results, const request& q, bool several) {
+report begin_report(const request& q, bool several, std::span<const result> measured) {
+    report out;
+    out.format = q.format;
+    out.several = several;
+    // A terminal has its lines at once; json's row ends a line only when
+    // the next one begins, so it is flushed there row by row.
+    out.flush_each = q.line_buffered || (q.format == output_format::json && output_is_terminal());
     switch (q.format) {
-    case output_format::csv: write_csv(results, q); break;
-    case output_format::json: write_json(results, q); break;
+    case output_format::csv:
+        out.shown = data_columns(q);
+        write_csv_header(out.shown);
+        break;
+    case output_format::json:
+        out.shown = data_columns(q);
+        write_json_start();
+        break;
     default:
-        if (several)
-            write_text_table(results, q);
-        else if (!results.empty())
-            write_text_report(results[0]);
+        if (!several) break;
+        out.shown = table_columns(q);
+        out.width = table_widths(out.shown, measured);
+        write_table_row(out.shown, out.width, nullptr);
     }
+    return out;
+}
+
+void write_row(report& out, const result& r) {
+    switch (out.format) {
+    case output_format::csv: write_csv_row(out.shown, r); break;
+    case output_format::json: write_json_row(out.shown, r, out.rows == 0); break;
+    default:
+        if (out.several)
+            write_table_row(out.shown, out.width, &r);
+        else
+            write_text_report(r);
+    }
+    ++out.rows;
+    if (out.flush_each) std::fflush(stdout);
+}
+
+void end_report(report& out) {
+    if (out.format == output_format::json) write_json_end(out.rows > 0);
 }

@@ -7,3 +7,7 @@ length_unit unit_of_sizes(const std::vector<size_argument>& sizes) {
 }
 
 bool ratio_in_play(const request& r) { return r.ratio_given || r.screw.given; }
+
+bool rows_may_fail(const request& r) {
+    return r.batch || (r.table != nullptr && (r.screw.grade != nullptr || r.screw.named != nullptr));
+}

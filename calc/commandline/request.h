@@ -26,6 +26,7 @@ struct request {
     const thread_series* table = nullptr;  // --table
     bool batch = false;                    // -: sizes from standard input
     std::vector<size_argument> sizes;
+    bool line_buffered = false;  // --line-buffered: each row flushed as it is written
 };
 
 // The unit that a length without one is in: the one system's of the sizes,
@@ -34,5 +35,9 @@ length_unit unit_of_sizes(const std::vector<size_argument>& sizes);
 
 // Whether a strength ratio is in play: given, or made of two strengths.
 bool ratio_in_play(const request& r);
+
+// Whether a row may have no result: a line of a batch that is no size, or a
+// row of a table outside the sizes of the screw's class, grade or material.
+bool rows_may_fail(const request& r);
 
 #endif

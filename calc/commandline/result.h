@@ -10,6 +10,10 @@
 #include "request.h"
 
 struct result {
+    long line = 0;       // a batch's line number, as an editor counts them; 0 elsewhere
+    std::string input;   // a batch's line as given
+    bool sized = false;  // the line or argument was read as a size
+    std::string error;   // why the row has no result; empty where it has one
     thread t;
     engagement e;
     bool materials = false;
@@ -21,8 +25,8 @@ struct result {
 };
 
 // The result of one size, a length without its unit taken in run_unit;
-// false with why where a class or grade does not hold for the size or a
-// result would not be a finite number.
+// false with why where a class, grade or material does not hold for the
+// size or a result would not be a finite number.
 bool compute_result(const request& q, const thread& t, length_unit run_unit, result& r, std::string& why);
 
 // "mm" or "in": the unit of the thread's lengths.

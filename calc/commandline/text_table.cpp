@@ -3,31 +3,28 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
-#include "columns.h"
+std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, std::span<const result> rows) {
+    std::vector<std::size_t> width;
+    for (const column* c : shown) width.push_back(std::string(c->heading).size());
+    for (const result& r : rows)
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            width[i] = std::max(width[i], text_of(*shown[i], r).size());
+    return width;
+}
 
-void write_text_table(std::span<const result> results, const request& q) {
-    std::vector<const column*> shown;
-    for (const column& c : columns())
-        if (c.heading != nullptr && shown_in_text(c, q)) shown.push_back(&c);
-    std::vector<std::vector<std::string>> rows(1);
-    for (const column* c : shown) rows[0].emplace_back(c->heading);
-    for (const result& r : results) {
-        rows.emplace_back();
-        for (const column* c : shown) rows.back().push_back(c->text(r));
+void write_table_row(const std::vector<const column*>& shown, const std::vector<std::size_t>& width,
+                     const result* r) {
+    std::string line;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        std::string cell = r == nullptr ? shown[i]->heading : text_of(*shown[i], *r);
+        std::string pad(width[i] > cell.size() ? width[i] - cell.size() : 0, ' ');
+        if (i > 0) line += "  ";
+        // The last column, if it is text, has no blanks behind it.
+        line += shown[i]->left ? cell + (i + 1 < shown.size() ? pad : "") : pad + cell;
     }
-    std::vector<std::size_t> width(shown.size(), 0);
-    for (auto& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i) width[i] = std::max(width[i], row[i].size());
-    for (auto& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            std::string pad(width[i] - row[i].size(), ' ');
-            if (i > 0) line += "  ";
-            // The last column, if it is text, has no blanks behind it.
-            line += shown[i]->left ? row[i] + (i + 1 < row.size() ? pad : "") : pad + row[i];
-        }
-        std::printf("%s\n", line.c_str());
-    }
+    // A row whose last cells are empty ends with its last text.
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
 }

@@ -1,13 +1,20 @@
 // The text table of several sizes: one aligned row for each size under a
-// header, text left, numbers right.
+// heading, text left, numbers right.
 #ifndef COMMANDLINE_TEXT_TABLE_H
 #define COMMANDLINE_TEXT_TABLE_H
 
+#include <cstddef>
 #include <span>
+#include <vector>
 
-#include "request.h"
-#include "result.h"
+#include "columns.h"
 
-void write_text_table(std::span<const result> results, const request& q);
+// The widths of the columns: their headings' and the widest cell of the
+// rows given. A wider cell of a later row lengthens its own line.
+std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, std::span<const result> rows);
+
+// A row, or the heading where there is none.
+void write_table_row(const std::vector<const column*>& shown, const std::vector<std::size_t>& width,
+                     const result* r);
 
 #endif
