@@ -416,6 +416,28 @@ TEST(commandline, LongLinesAndReadErrors) {
               "Try 'threadlen --help'.\n");
 }
 
+// Each row is written when its line is answered: a terminal sees it at
+// once, and --line-buffered sends it into a pipe too.
+TEST(commandline, EachRowWhenItsLineIsAnswered) {
+    for (const char* format : {"csv", "json", "text"}) {
+        conversation c = converse({"--line-buffered", "--format", format, "-"});
+        say(c, "M10\n");
+        EXPECT_TRUE(hear(c, "8.18")) << format << ": " << c.got;
+        say(c, "M12\n");
+        EXPECT_TRUE(hear(c, "9.87")) << format << ": " << c.got;
+        EXPECT_EQ(hang_up(c).status, 0) << format;
+    }
+    for (const char* format : {"csv", "json"}) {
+        terminal t = starton({.args = {"--format", format, "-"}});
+        type(t, "M10\r");
+        EXPECT_TRUE(
+            expect(t, "5.45364786843827" + std::string(format[0] == 'c' ? ",\r\n" : ", \"error\": null}")))
+            << format << ": " << t.screen;
+        type(t, "\x04");
+        EXPECT_EQ(finish(t).status, 0) << format;
+    }
+}
+
 // Outside text in a message has its control bytes escaped and is cut
 // after 80 characters as escaped, an escape never split.
 TEST(commandline, MessagesQuoteOutsideTextEscaped) {

@@ -426,3 +426,58 @@ bool same(const termios& a, const termios& b) {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
+
+conversation converse(const arguments& args) {
+    conversation c;
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return c;
+    c.pid = fork();
+    if (c.pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+        setsid();  // no controlling terminal: nothing reaches the developer's
+        exec(THREADLEN, args);
+    }
+    close(in[0]);
+    close(out[1]);
+    c.in = in[1];
+    c.out = out[0];
+    return c;
+}
+
+void say(conversation& c, const std::string& text) {
+    for (std::size_t sent = 0; sent < text.size();) {
+        ssize_t n = write(c.in, text.data() + sent, text.size() - sent);
+        if (n <= 0) return;
+        sent += static_cast<std::size_t>(n);
+    }
+}
+
+bool hear(conversation& c, const std::string& text) {
+    auto start = std::chrono::steady_clock::now();
+    while (c.got.find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
+        pollfd p{c.out, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char buffer[4096];
+        ssize_t n = read(c.out, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        c.got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+outcome hang_up(conversation& c) {
+    close(c.in);
+    outcome o;
+    char buffer[4096];
+    for (ssize_t n; (n = read(c.out, buffer, sizeof buffer)) > 0;)
+        c.got.append(buffer, static_cast<std::size_t>(n));
+    close(c.out);
+    o.out = c.got;
+    int wstatus = 0;
+    waitpid(c.pid, &wstatus, 0);
+    status(o, wstatus);
+    return o;
+}

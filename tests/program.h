@@ -35,6 +35,26 @@ using arguments = std::vector<const char*>;
 // reaches the developer's screen.
 outcome run(const std::string& input, wiring w = {}, const arguments& args = {});
 
+// The program with standard input and output as pipes that the test holds
+// open: it writes a line, reads what comes, and writes again.
+struct conversation {
+    pid_t pid = -1;
+    int in = -1;
+    int out = -1;
+    std::string got;  // what standard output has given so far
+};
+conversation converse(const arguments& args);
+
+// Writes to the program's standard input.
+void say(conversation& c, const std::string& text);
+
+// Reads standard output until what it gave holds text; false after ten
+// seconds without it (a guard against a hang, not a timing).
+bool hear(conversation& c, const std::string& text);
+
+// Ends standard input, reads the rest and reaps the program.
+outcome hang_up(conversation& c);
+
 // Standard input from a pipe that carries input, then ends.
 inline outcome piped(const std::string& input) { return run(input); }
 
