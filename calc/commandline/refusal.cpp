@@ -2,31 +2,16 @@
 
 #include <cstdio>
 
+#include "utf8.h"
+
 namespace {
 
 // How many characters of an escaped text fit a message.
 constexpr std::size_t quoted_characters = 80;
 
-// The bytes of a UTF-8 character at s[at], or 0 where none begins there.
-std::size_t character_at(std::string_view s, std::size_t at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(at);
-    std::size_t n = lead < 0x80                   ? 1
-                    : lead >= 0xc2 && lead < 0xe0 ? 2
-                    : lead >= 0xe0 && lead < 0xf0 ? 3
-                    : lead >= 0xf0 && lead < 0xf5 ? 4
-                                                  : 0;
-    if (n == 0 || at + n > s.size()) return 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((byte(at + i) & 0xc0) != 0x80) return 0;
-    if (n == 3 && ((lead == 0xe0 && byte(at + 1) < 0xa0) || (lead == 0xed && byte(at + 1) >= 0xa0))) return 0;
-    if (n == 4 && ((lead == 0xf0 && byte(at + 1) < 0x90) || (lead == 0xf4 && byte(at + 1) >= 0x90))) return 0;
-    return n;
-}
-
 // The character at s[at] as a message shows it, and its bytes in n.
 std::string shown_as(std::string_view s, std::size_t at, std::size_t& n) {
-    n = character_at(s, at);
+    n = utf8_character(s, at);
     unsigned char c = static_cast<unsigned char>(s[at]);
     char text[8];
     if (n == 0) {
