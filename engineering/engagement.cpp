@@ -20,3 +20,23 @@ bool engage(const thread& t, double ratio, engagement& e) {
         if (!std::isfinite(x)) return false;
     return true;
 }
+
+bool engage_by_tolerance(const thread& t, double tensile_area, double kn_max, double es_min, double ds_min,
+                         double en_max, double ratio, tolerance_engagement& e) {
+    double n = 1 / t.pitch;
+    e.tensile_area = tensile_area;
+    e.shear_area = external_shear_area(n, kn_max, es_min);
+    e.internal_shear_area = internal_shear_area(n, ds_min, en_max);
+    e.length = tolerance_length(tensile_area, n, kn_max, es_min);
+    double areas = e.shear_area / e.internal_shear_area;
+    e.same_material = e.length * (areas > 1 ? areas : 1);
+    e.strength_factor = areas * ratio;
+    e.factor = e.strength_factor > 1 ? e.strength_factor : 1;
+    e.engagement = e.length * e.factor;
+    e.threads = threads_in(e.engagement, t.pitch);
+    e.hole_governs = e.strength_factor > 1;
+    for (double x :
+         {e.shear_area, e.internal_shear_area, e.length, e.strength_factor, e.engagement, e.threads})
+        if (!std::isfinite(x) || !(x > 0)) return false;
+    return true;
+}

@@ -20,4 +20,25 @@ struct engagement {
 // False when a result is not a finite number.
 bool engage(const thread& t, double ratio, engagement& e);
 
+// The tolerance method's length of engagement at the classes' limits of
+// size: the two threads' shear areas and a strength factor that weighs
+// them with the materials.
+struct tolerance_engagement {
+    double tensile_area = 0;
+    double shear_area = 0;           // the screw threads', per unit length
+    double internal_shear_area = 0;  // the hole threads', per unit length
+    double length = 0;               // Le, for screw and hole of one material with equal shear areas
+    double same_material = 0;        // Le x max(1, ASs / ASn)
+    double strength_factor = 0;      // J = (ASs / ASn) x the strength ratio
+    double factor = 1;               // the greater of J and 1
+    double engagement = 0;           // Le x factor
+    double threads = 0;
+    bool hole_governs = false;  // where J > 1 the hole's threads strip first
+};
+
+// ratio is the screw's strength over the hole's (1 for one material).
+// False when a result is not a finite number.
+bool engage_by_tolerance(const thread& t, double tensile_area, double kn_max, double es_min, double ds_min,
+                         double en_max, double ratio, tolerance_engagement& e);
+
 #endif

@@ -24,6 +24,11 @@ constexpr double strength_factor = 2.0;
 constexpr double unified_quarter = 0.7854;
 constexpr double unified_factor = 0.9743;
 
+// The tolerance method's constants: pi, and tan 30 degrees of the
+// thread's flank.
+constexpr double pi = 3.14159265358979323846;
+constexpr double tan_30 = 0.57735;
+
 }  // namespace
 
 double pitch_diameter(double diameter, double pitch) { return diameter - pitch * pitch_factor; }
@@ -45,3 +50,15 @@ double engagement_length(double tensile_area, double shear_area) {
 }
 
 double threads_in(double length, double pitch) { return length / pitch; }
+
+double external_shear_area(double n, double kn_max, double es_min) {
+    return pi * n * kn_max * (1 / (2 * n) + tan_30 * (es_min - kn_max));
+}
+
+double internal_shear_area(double n, double ds_min, double en_max) {
+    return pi * n * ds_min * (1 / (2 * n) + tan_30 * (ds_min - en_max));
+}
+
+double tolerance_length(double tensile_area, double n, double kn_max, double es_min) {
+    return 2 * tensile_area / (pi * kn_max * (0.5 + tan_30 * n * (es_min - kn_max)));
+}

@@ -26,4 +26,23 @@ double engagement_length(double tensile_area, double shear_area);
 // A length as a number of threads.
 double threads_in(double length, double pitch);
 
+// The tolerance method (FED-STD-H28/2B, appendix), n the threads per unit
+// length: the screw's threads shear at the hole's largest minor diameter
+// kn_max, the hole's at the screw's smallest major diameter ds_min.
+//
+// The screw threads' shear area per unit length of engagement:
+// pi n kn_max [1/(2n) + 0.57735 (es_min - kn_max)], es_min the screw's
+// smallest pitch diameter.
+double external_shear_area(double n, double kn_max, double es_min);
+
+// The hole threads' shear area per unit length of engagement:
+// pi n ds_min [1/(2n) + 0.57735 (ds_min - en_max)], en_max the hole's
+// largest pitch diameter.
+double internal_shear_area(double n, double ds_min, double en_max);
+
+// The length of engagement for screw and hole of the same material:
+// 2 At / (pi kn_max [1/2 + 0.57735 n (es_min - kn_max)]), which is the
+// dialogue's with kn_max = es_min = the pitch diameter.
+double tolerance_length(double tensile_area, double n, double kn_max, double es_min);
+
 #endif

@@ -10,6 +10,8 @@
 #include "engineering/formulas.h"
 #include "engineering/screw_strengths.h"
 #include "engineering/series.h"
+#include "engineering/tap_drills.h"
+#include "engineering/tolerances.h"
 
 // Each way that drawings, forums and spreadsheets write a size, read as
 // the size it names, with its class.
@@ -193,4 +195,149 @@ TEST(formulas, GiveThePublishedFigures) {
     EXPECT_EQ(stronger.factor, 1);
     EXPECT_EQ(stronger.length, same.length);
     EXPECT_FALSE(engage(thread{true, 1, 1 / 0.64952, 0, series_id::none, "M1", ""}, 1, same));
+}
+
+namespace {
+
+// A value to the decimals that a printed figure has.
+double to_places(double x, int places) { return std::round(x * std::pow(10, places)) / std::pow(10, places); }
+
+thread size(const char* text) {
+    thread t;
+    std::string why;
+    EXPECT_TRUE(read_thread(text, t, why)) << text << ": " << why;
+    return t;
+}
+
+thread_classes classes(const char* text, bool metric) {
+    thread_classes given;
+    std::string why;
+    EXPECT_TRUE(read_classes(text, metric, given, why)) << text << ": " << why;
+    return classes_of(given, {}, metric);
+}
+
+}  // namespace
+
+// The two worked examples of the tolerance method, from their printed
+// inputs, to their printed digits.
+TEST(tolerance_method, TheWorkedExamples) {
+    tolerance_engagement e;
+    ASSERT_TRUE(engage_by_tolerance(size("1/4-20"), 0.0318, 0.207, 0.2127, 0.2408, 0.2224, 120.0 / 45, e));
+    EXPECT_EQ(to_places(e.length, 5), 0.17285);
+    EXPECT_EQ(to_places(e.shear_area, 5), 0.36796);
+    EXPECT_EQ(to_places(e.internal_shear_area, 5), 0.53898);
+    EXPECT_EQ(to_places(e.strength_factor, 4), 1.8205);
+    EXPECT_EQ(to_places(e.engagement, 4), 0.3147);
+    EXPECT_TRUE(e.hole_governs);
+    ASSERT_TRUE(engage_by_tolerance(size("M10"), 58.0, 8.676, 8.862, 9.732, 9.206, 1, e));
+    EXPECT_EQ(to_places(e.length, 4), 7.4457);
+    EXPECT_EQ(to_places(e.shear_area, 4), 15.5796);
+    EXPECT_EQ(to_places(e.internal_shear_area, 4), 21.4769);
+    EXPECT_FALSE(e.hole_governs);
+    EXPECT_EQ(e.same_material, e.length);  // the screw's threads are the weaker
+}
+
+// With both limits at the basic method's own pitch diameter the bracket is
+// 1/2, and the method's length is the basic method's: for every size of
+// the standard series, to 1e-12 relative.
+TEST(tolerance_method, AtThePitchDiameterItIsTheBasicMethod) {
+    int sizes = 0;
+    for (const thread_series& s : all_series()) {
+        if (!s.tabled || s.constant_pitch) continue;
+        for (const thread& t : threads_of(s)) {
+            engagement basic;
+            ASSERT_TRUE(engage(t, 1, basic));
+            double d2 = basic.pitch_diameter;
+            tolerance_engagement e;
+            ASSERT_TRUE(engage_by_tolerance(t, basic.tensile_area, d2, d2, d2, d2, 1, e));
+            EXPECT_NEAR(e.length / basic.same_material, 1, 1e-12) << t.name;
+            ++sizes;
+        }
+    }
+    EXPECT_EQ(sizes, 352 + 33 + 24 + 25);  // every metric size, every UNC, UNF and UNEF one
+}
+
+// Limits of size by the formulas and, where the published value differs,
+// by the table of published cells; the full list of published limits is
+// the command line's test.
+TEST(tolerances, LimitsAsTheTablesListThem) {
+    size_limits m = limits_of(size("M10"), classes("6g", true));
+    EXPECT_EQ(m.major_max, 9.968);
+    EXPECT_EQ(m.major_min, 9.732);
+    EXPECT_EQ(m.pitch_max, 8.994);
+    EXPECT_EQ(m.pitch_min, 8.862);
+    EXPECT_EQ(m.minor_max, 8.128);
+    EXPECT_EQ(m.deviation, -0.032);
+    EXPECT_EQ(m.internal_minor_max, 8.676);
+    EXPECT_EQ(m.internal_pitch_max, 9.206);  // published; the formula gives 9.196
+    EXPECT_EQ(limits_of(size("M11x1.5"), classes("6H", true)).internal_pitch_max, 10.196);  // as printed
+    EXPECT_EQ(limits_of(size("M6"), classes("6g", true)).deviation, -0.026);  // 26 um, R40 26.5, 0.026
+    EXPECT_EQ(limits_of(size("M10"), classes("5H6H/4h", true)).internal_pitch_max, 9.026 + 0.140);
+    size_limits u = limits_of(size("1/4-20"), classes("2B/2A", false));
+    EXPECT_EQ(u.pitch_max, 0.2164);
+    EXPECT_EQ(u.pitch_min, 0.2127);
+    EXPECT_EQ(u.major_min, 0.2408);
+    EXPECT_EQ(u.deviation, -0.0011);
+    EXPECT_EQ(u.internal_minor_max, 0.207);
+    EXPECT_EQ(u.internal_pitch_max, 0.2224);  // published; the formula gives 0.2223
+    EXPECT_TRUE(std::isnan(u.minor_max));
+    EXPECT_EQ(limits_of(size("#0-80"), classes("3A", false)).pitch_max, 0.0519);
+}
+
+TEST(tolerances, ClassesAsTheyAreWritten) {
+    const struct {
+        const char* text;
+        bool metric;
+        const char* external;
+        const char* internal;
+        const char* why;
+    } cases[] = {
+        {"6g", true, "6g", "", ""},
+        {"6H/6g", true, "6g", "6H", ""},
+        {"6g/6H", true, "6g", "6H", ""},
+        {"5g6g", true, "5g6g", "", ""},
+        {"5H6H", true, "", "5H6H", ""},
+        {"2A", false, "2A", "", ""},
+        {"2b/3a", false, "3A", "2B", ""},
+        {"5g", true, "", "", "the major diameter has no grade 5: write 5g6g"},
+        {"7g", true, "", "", "the major diameter has no grade 7: write 7g6g"},
+        {"3h", true, "", "", "the major diameter has no grade 3: write 3h4h"},
+        {"3B", false, "", "", "class 3B's minor-diameter tolerance is not built in: 2B is"},
+        {"1B", false, "", "", "class 1B's minor-diameter tolerance is not built in: 2B is"},
+        {"6g/6g", true, "", "", "two classes of the screw"},
+        {"2A", true, "", "", "a unified class (ASME B1.1) on a metric size"},
+        {"6H", false, "", "", "a metric class (ISO 965-1) on an inch size"},
+        {"6H/2A", true, "", "", "a unified class (ASME B1.1) on a metric size"},
+        {"9H", true, "", "", "a hole's grades are 4 to 8 (ISO 965-1)"},
+        {"6x", true, "", "", "not an ISO 965-1 tolerance position (e, f, g, h for a screw, G, H for a hole)"},
+    };
+    for (auto& c : cases) {
+        thread_classes got;
+        std::string why;
+        bool read = read_classes(c.text, c.metric, got, why);
+        EXPECT_EQ(read, c.why[0] == 0) << c.text << ": " << why;
+        EXPECT_EQ(why, read ? "" : c.why) << c.text;
+        if (!read) continue;
+        EXPECT_EQ(got.external.text, c.external) << c.text;
+        EXPECT_EQ(got.internal.text, c.internal) << c.text;
+    }
+}
+
+TEST(tap_drills, TheTablesAndTheRule) {
+    const struct {
+        const char* size;
+        const char* name;
+        double diameter;
+    } cases[] = {
+        {"M8", "6.8", 6.8},        {"M12", "10.2", 10.2},      {"M10x1.25", "8.8", 8.8},
+        {"M10.5x0.8", "9.7", 9.7}, {"1/4-20", "#7", 0.201},    {"5/16-24", "I", 0.272},
+        {"#6-32", "#36", 0.1065},  {"3/8-16", "5/16", 0.3125}, {"1-1/2-6", "1-11/32", 1 + 11 / 32.0},
+        {"1-1/8-8 UN", "1", 1},    {"0.3-20", "E", 0.25},
+    };
+    for (auto& c : cases) {
+        tap_drill d = tap_drill_for(size(c.size));
+        EXPECT_EQ(d.name, c.name) << c.size;
+        EXPECT_EQ(d.diameter, c.diameter) << c.size;
+    }
+    EXPECT_EQ(to_places(tap_drill_for(size("M8")).thread_percent, 1), 73.9);
 }

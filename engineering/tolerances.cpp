@@ -1,0 +1,355 @@
+// The limits of size from the formulas, with the standards' rounding, and
+// the published values built in where they differ: tests/data/
+// tolerances.json holds the formulas (some recalled, each reproducing the
+// published values listed there), the rounding rules and those values.
+#include "tolerances.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace {
+
+// ---- rounding -----------------------------------------------------------------
+
+// A value rounded, half to even, to a number of decimals as its shortest
+// decimal text reads: 0.0265 mm to 0.001 is 0.026, as the tables have it.
+double decimal_rounded(double x, int places) {
+    char text[64];
+    auto [end, err] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
+    if (err != std::errc()) return x;
+    std::string s(text, end);
+    std::size_t point = s.find('.');
+    if (point == std::string::npos || s.size() - point - 1 <= static_cast<std::size_t>(places)) return x;
+    std::size_t keep = point + 1 + static_cast<std::size_t>(places);
+    std::string rest = s.substr(keep);
+    s.resize(keep);
+    bool up = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
+    if (rest[0] == '5' && !up) {
+        char last = s.back() == '.' ? s[s.size() - 2] : s.back();
+        up = (last - '0') % 2 == 1;
+    }
+    double kept = std::strtod(s.c_str(), nullptr);
+    double step = std::pow(10.0, -places);
+    return up ? decimal_rounded(kept + (x < 0 ? -step : step), places) : kept;
+}
+
+double to_thousandth(double x) { return decimal_rounded(x, 3); }
+double to_ten_thousandth(double x) { return decimal_rounded(x, 4); }
+
+// The R40 preferred numbers of a decade, in hundredths.
+constexpr int r40[] = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180, 190, 200, 212,
+                       224, 236, 250, 265, 280, 300, 315, 335, 355, 375, 400, 425, 450, 475,
+                       500, 530, 560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
+
+// A deviation or tolerance in micrometres as ISO 965-1 gives it: the
+// nearest R40 number (a tie to the larger), then to 0.001 mm, half to even.
+double iso_rounded_mm(double micrometres) {
+    double size = std::fabs(micrometres);
+    if (size == 0) return 0;
+    int decade = static_cast<int>(std::floor(std::log10(size)));
+    double best = 0, best_distance = std::numeric_limits<double>::infinity();
+    for (int k = decade - 1; k <= decade + 1; ++k) {
+        for (int r : r40) {
+            double candidate = r * std::pow(10.0, k - 2);
+            double distance = std::fabs(candidate - size);
+            // Distances within a part in a billion are a tie of exact decimals.
+            if (distance < best_distance - 1e-9 * size ||
+                (std::fabs(distance - best_distance) <= 1e-9 * size && candidate > best)) {
+                best = candidate;
+                best_distance = distance;
+            }
+        }
+    }
+    return std::copysign(to_thousandth(best / 1000), micrometres);
+}
+
+// ---- ISO 965-1 -------------------------------------------------------------------
+
+// The fundamental deviation of a position in micrometres.
+double fundamental_deviation_um(char position, double p) {
+    switch (position) {
+    case 'e': return -(50 + 11 * p);
+    case 'f': return -(30 + 11 * p);
+    case 'g': return -(15 + 11 * p);
+    case 'G': return 15 + 11 * p;
+    default: return 0;  // h, H
+    }
+}
+
+double deviation_mm(char position, double p) { return iso_rounded_mm(fundamental_deviation_um(position, p)); }
+
+// The grade factors of each tolerance, grade 6 being 1.
+double factor(int grade, std::span<const std::pair<int, double>> factors) {
+    for (const auto& [g, f] : factors)
+        if (g == grade) return f;
+    return 0;
+}
+constexpr std::pair<int, double> major_grades[] = {{4, 0.63}, {6, 1.0}, {8, 1.6}};
+constexpr std::pair<int, double> internal_minor_grades[] = {
+    {4, 0.63}, {5, 0.8}, {6, 1.0}, {7, 1.25}, {8, 1.6}};
+constexpr std::pair<int, double> pitch_grades[] = {{3, 0.5},  {4, 0.63}, {5, 0.8}, {6, 1.0},
+                                                   {7, 1.25}, {8, 1.6},  {9, 2.0}};
+constexpr std::pair<int, double> internal_pitch_grades[] = {
+    {4, 0.85}, {5, 1.06}, {6, 1.32}, {7, 1.7}, {8, 2.12}};
+
+// The ranges of basic major diameters of the pitch-diameter tolerance: over
+// the lower, up to and including the upper.
+constexpr double diameter_ranges[] = {0.99, 1.4, 2.8, 5.6, 11.2, 22.4, 45, 90, 180, 355, 1000};
+
+double range_mean(double d) {
+    for (std::size_t i = 0; i + 1 < std::size(diameter_ranges); ++i)
+        if (d > diameter_ranges[i] && d <= diameter_ranges[i + 1])
+            return std::sqrt(diameter_ranges[i] * diameter_ranges[i + 1]);
+    return d;
+}
+
+double major_tolerance(int grade, double p) {
+    return iso_rounded_mm(factor(grade, major_grades) * (180 * std::pow(p, 2.0 / 3) - 3.15 / std::sqrt(p)));
+}
+double internal_minor_tolerance(int grade, double p) {
+    double six = p <= 0.8 ? 433 * p - 190 * std::pow(p, 1.22) : 230 * std::pow(p, 0.7);
+    return iso_rounded_mm(factor(grade, internal_minor_grades) * six);
+}
+double pitch_tolerance_six(double d, double p) {
+    return 90 * std::pow(p, 0.4) * std::pow(range_mean(d), 0.1);
+}
+double pitch_tolerance(int grade, double d, double p) {
+    return iso_rounded_mm(factor(grade, pitch_grades) * pitch_tolerance_six(d, p));
+}
+double internal_pitch_tolerance(int grade, double d, double p) {
+    return iso_rounded_mm(factor(grade, internal_pitch_grades) * pitch_tolerance_six(d, p));
+}
+
+void metric_limits(const thread& t, const thread_classes& c, size_limits& l) {
+    double d = t.diameter, p = t.pitch;
+    double d2 = to_thousandth(d - 0.649519 * p), d1 = to_thousandth(d - 1.082532 * p);
+    double d3 = to_thousandth(d - 1.226869 * p);
+    const tolerance_class& e = c.external;
+    double es_pitch = deviation_mm(e.pitch_position, p), es_major = deviation_mm(e.crest_position, p);
+    l.deviation = es_pitch;
+    l.major_max = to_thousandth(d + es_major);
+    l.major_min = to_thousandth(l.major_max - major_tolerance(e.crest_grade, p));
+    l.pitch_max = to_thousandth(d2 + es_pitch);
+    l.pitch_min = to_thousandth(l.pitch_max - pitch_tolerance(e.pitch_grade, d, p));
+    l.minor_max = to_thousandth(d3 + es_pitch);
+    const tolerance_class& i = c.internal;
+    double ei_pitch = deviation_mm(i.pitch_position, p), ei_minor = deviation_mm(i.crest_position, p);
+    l.internal_deviation = ei_pitch;
+    l.internal_minor_min = to_thousandth(d1 + ei_minor);
+    l.internal_minor_max = to_thousandth(l.internal_minor_min + internal_minor_tolerance(i.crest_grade, p));
+    l.internal_pitch_min = to_thousandth(d2 + ei_pitch);
+    l.internal_pitch_max =
+        to_thousandth(l.internal_pitch_min + internal_pitch_tolerance(i.pitch_grade, d, p));
+    l.internal_major_min = to_thousandth(d + ei_pitch);
+}
+
+// ---- ASME B1.1 -------------------------------------------------------------------
+
+// Each term to 0.0001 in before it is added; an internal minor diameter to
+// 0.001 in from 0.138 in up.
+void unified_limits(const thread& t, const thread_classes& c, size_limits& l) {
+    double d = t.diameter, p = t.pitch;
+    double two_a = 0.0015 * std::cbrt(d) + 0.0015 * std::sqrt(d) + 0.015 * std::pow(p, 2.0 / 3);
+    double pitch = to_ten_thousandth(d - 0.649519 * p), minor = d - 1.082532 * p;
+    int screw = c.external.pitch_grade;
+    double allowance = screw == 3 ? 0 : to_ten_thousandth(0.3 * two_a);
+    double pitch_factor = screw == 1 ? 1.5 : screw == 3 ? 0.75 : 1.0;
+    double major_factor = screw == 1 ? 0.090 : 0.060;
+    l.deviation = -allowance;
+    l.major_max = to_ten_thousandth(d - allowance);
+    l.major_min = to_ten_thousandth(l.major_max - to_ten_thousandth(major_factor * std::pow(p, 2.0 / 3)));
+    l.pitch_max = to_ten_thousandth(pitch - allowance);
+    l.pitch_min = to_ten_thousandth(l.pitch_max - to_ten_thousandth(pitch_factor * two_a));
+    l.minor_max = std::numeric_limits<double>::quiet_NaN();
+    double minor_tolerance =
+        d >= 0.25 ? 0.25 * p - 0.4 * p * p : 0.05 * std::pow(p, 2.0 / 3) + 0.03 * p / d - 0.002;
+    auto minor_rounded = [&](double x) { return d >= 0.138 ? to_thousandth(x) : to_ten_thousandth(x); };
+    l.internal_deviation = 0;
+    l.internal_minor_min = minor_rounded(minor);
+    l.internal_minor_max = minor_rounded(to_ten_thousandth(minor) + to_ten_thousandth(minor_tolerance));
+    l.internal_pitch_min = pitch;
+    l.internal_pitch_max = to_ten_thousandth(pitch + to_ten_thousandth(1.3 * two_a));
+    l.internal_major_min = d;
+}
+
+// ---- published cells -------------------------------------------------------------
+
+constexpr const char* engineers_edge = "engineersedge.com, metric internal thread sizes 6H table";
+
+const published_cell cells[] = {
+    {"M3x0.5", "6g", "pitch_diameter_min", 2.580, 2.575, "mastik.pt catalogue p. 711 (ISO 965-2 values)"},
+    {"M9x1", "6H", "internal_pitch_diameter_max", 8.498, 8.500, engineers_edge},
+    {"M9x0.5", "6H", "internal_minor_diameter_max", 8.599, 8.591, engineers_edge},
+    {"M10x1.5", "6H", "internal_pitch_diameter_max", 9.206, 9.196, engineers_edge},
+    {"M10x0.5", "6H", "internal_minor_diameter_max", 9.599, 9.591, engineers_edge},
+    {"M11x0.5", "6H", "internal_minor_diameter_max", 10.599, 10.591, engineers_edge},
+    {"M12x1.5", "6H", "internal_pitch_diameter_max", 11.216, 11.206, engineers_edge},
+    {"M12x1.25", "6H", "internal_pitch_diameter_max", 11.368, 11.358, engineers_edge},
+    {"M12x0.5", "6H", "internal_minor_diameter_max", 11.599, 11.591, engineers_edge},
+    {"M12x0.5", "6H", "internal_pitch_diameter_max", 11.795, 11.793, engineers_edge},
+    {"M14x1.5", "6H", "internal_pitch_diameter_max", 13.216, 13.206, engineers_edge},
+    {"1/4-20 UNC", "2B", "internal_pitch_diameter_max", 0.2224, 0.2223,
+     "machinecalcs.com unified thread limits (ASME B1.1), 1/4-20 UNC"},
+};
+
+// The class of one diameter of a side: "6H" for the pitch diameter of
+// 5H6H is 5H, for its minor diameter 6H; a unified class is one.
+std::string class_of_diameter(const tolerance_class& c, bool crest) {
+    if (c.pitch_position == 'A' || c.pitch_position == 'B') return c.text;
+    return std::to_string(crest ? c.crest_grade : c.pitch_grade) +
+           (crest ? c.crest_position : c.pitch_position);
+}
+
+void apply_published(const thread& t, const thread_classes& c, size_limits& l) {
+    for (const published_cell& cell : cells) {
+        if (t.name != cell.size) continue;
+        std::string_view field = cell.field;
+        bool internal = field.rfind("internal_", 0) == 0;
+        bool crest =
+            field.find("minor") != std::string_view::npos || field.find("major") != std::string_view::npos;
+        if (class_of_diameter(internal ? c.internal : c.external, crest) != cell.class_) continue;
+        if (field == "pitch_diameter_min") l.pitch_min = cell.published;
+        if (field == "internal_pitch_diameter_max") l.internal_pitch_max = cell.published;
+        if (field == "internal_minor_diameter_max") l.internal_minor_max = cell.published;
+    }
+}
+
+// ---- classes -----------------------------------------------------------------------
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+bool one_of(int grade, std::span<const std::pair<int, double>> grades) { return factor(grade, grades) != 0; }
+
+// A metric side: "6g", "5g6g", "6H", "5H6H".
+bool read_metric_side(std::string_view s, tolerance_class& c, std::string& why) {
+    if (!(s.size() == 2 || s.size() == 4) || !digit(s[0]) || (s.size() == 4 && !digit(s[2]))) {
+        why = "not a tolerance class (6g, 5g6g, 6H, 6H/6g)";
+        return false;
+    }
+    bool internal = s[1] == 'G' || s[1] == 'H';
+    bool external = s[1] == 'e' || s[1] == 'f' || s[1] == 'g' || s[1] == 'h';
+    char crest_position = s.size() == 4 ? s[3] : s[1];
+    if ((!internal && !external) ||
+        (internal ? crest_position != 'G' && crest_position != 'H'
+                  : std::string_view("efgh").find(crest_position) == std::string_view::npos)) {
+        why = "not an ISO 965-1 tolerance position (e, f, g, h for a screw, G, H for a hole)";
+        return false;
+    }
+    c.given = true;
+    c.pitch_grade = s[0] - '0';
+    c.pitch_position = s[1];
+    c.crest_grade = s.size() == 4 ? s[2] - '0' : c.pitch_grade;
+    c.crest_position = crest_position;
+    c.text = std::string(s);
+    if (internal) {
+        if (!one_of(c.pitch_grade, internal_pitch_grades) || !one_of(c.crest_grade, internal_minor_grades)) {
+            why = "a hole's grades are 4 to 8 (ISO 965-1)";
+            return false;
+        }
+        return true;
+    }
+    if (!one_of(c.pitch_grade, pitch_grades)) {
+        why = "a screw's pitch-diameter grades are 3 to 9 (ISO 965-1)";
+        return false;
+    }
+    if (!one_of(c.crest_grade, major_grades)) {
+        // A single grade that is no major-diameter grade needs the crest's
+        // beside it: the next one that the standard has.
+        int crest = c.pitch_grade <= 4 ? 4 : c.pitch_grade <= 7 ? 6 : 8;
+        why = s.size() == 4 ? "a screw's major-diameter grades are 4, 6 and 8 (ISO 965-1)"
+                            : "the major diameter has no grade " + std::string(1, s[0]) + ": write " +
+                                  std::string(s) + std::to_string(crest) + s[1];
+        return false;
+    }
+    return true;
+}
+
+// A unified side: 1A, 2A, 3A, 2B.
+bool read_unified_side(std::string_view s, tolerance_class& c, std::string& why) {
+    if (s.size() != 2 || s[0] < '1' || s[0] > '3' ||
+        (s[1] != 'A' && s[1] != 'B' && s[1] != 'a' && s[1] != 'b')) {
+        why = "not a tolerance class (1A, 2A, 3A, 2B, 2B/2A)";
+        return false;
+    }
+    char side = s[1] == 'a' || s[1] == 'A' ? 'A' : 'B';
+    if (side == 'B' && s[0] != '2') {
+        why = std::string("class ") + s[0] + "B's minor-diameter tolerance is not built in: 2B is";
+        return false;
+    }
+    c.given = true;
+    c.pitch_grade = c.crest_grade = s[0] - '0';
+    c.pitch_position = c.crest_position = side;
+    c.text = std::string(1, s[0]) + side;
+    return true;
+}
+
+bool looks_metric(std::string_view s) {
+    for (char ch : s)
+        if (std::string_view("efghGH").find(ch) != std::string_view::npos) return true;
+    return false;
+}
+
+bool looks_unified(std::string_view s) {
+    return s.size() == 2 && digit(s[0]) && std::string_view("AaBb").find(s[1]) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool read_classes(std::string_view text, bool metric, thread_classes& c, std::string& why) {
+    c = thread_classes{};
+    std::size_t slash = text.find('/');
+    std::string_view sides[2] = {text.substr(0, slash),
+                                 slash == std::string_view::npos ? "" : text.substr(slash + 1)};
+    for (std::string_view s : sides) {
+        if (s.empty()) {
+            if (slash == std::string_view::npos) break;
+            why = "not a tolerance class (6g, 5g6g, 6H, 6H/6g)";
+            return false;
+        }
+        if (metric ? looks_unified(s) : looks_metric(s)) {
+            why = metric ? "a unified class (ASME B1.1) on a metric size"
+                         : "a metric class (ISO 965-1) on an inch size";
+            return false;
+        }
+        tolerance_class side;
+        if (!(metric ? read_metric_side(s, side, why) : read_unified_side(s, side, why))) return false;
+        bool internal =
+            side.pitch_position == 'G' || side.pitch_position == 'H' || side.pitch_position == 'B';
+        tolerance_class& place = internal ? c.internal : c.external;
+        if (place.given) {
+            why = internal ? "two classes of the hole" : "two classes of the screw";
+            return false;
+        }
+        place = side;
+    }
+    return true;
+}
+
+thread_classes classes_of(const thread_classes& first, const thread_classes& second, bool metric) {
+    thread_classes defaults;
+    std::string why;
+    read_classes(metric ? "6H/6g" : "2B/2A", metric, defaults, why);
+    thread_classes c;
+    c.external = first.external.given    ? first.external
+                 : second.external.given ? second.external
+                                         : defaults.external;
+    c.internal = first.internal.given    ? first.internal
+                 : second.internal.given ? second.internal
+                                         : defaults.internal;
+    return c;
+}
+
+size_limits limits_of(const thread& t, const thread_classes& c) {
+    size_limits l;
+    if (t.metric)
+        metric_limits(t, c, l);
+    else
+        unified_limits(t, c, l);
+    apply_published(t, c, l);
+    return l;
+}
+
+std::span<const published_cell> published_cells() { return cells; }

@@ -1,0 +1,65 @@
+// Thread tolerance classes and their limits of size: ISO 965-1 for metric
+// threads (external positions e, f, g, h, internal G, H), ASME B1.1 for
+// unified ones (1A, 2A, 3A screws, 2B holes).
+#ifndef ENGINEERING_TOLERANCES_H
+#define ENGINEERING_TOLERANCES_H
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "designation.h"
+
+// One side's class. Metric: the pitch diameter's grade and position, then
+// the crest diameter's (the major diameter of a screw, the minor of a
+// hole). Unified: the class number 1 to 3 and A (screw) or B (hole).
+struct tolerance_class {
+    bool given = false;
+    int pitch_grade = 0;
+    char pitch_position = 0;
+    int crest_grade = 0;
+    char crest_position = 0;
+    std::string text;  // as the standards write it: "6g", "5g6g", "6H", "2A"
+};
+
+struct thread_classes {
+    tolerance_class external, internal;
+};
+
+// Reads a class or a pair ("6g", "5H6H", "6H/6g", "2B/2A", in either
+// order) for a size of the system; false with why where it is none, of the
+// other system, two classes of one side, or a class not built in (1B, 3B).
+bool read_classes(std::string_view text, bool metric, thread_classes& c, std::string& why);
+
+// Each side from the first that gives it, else the default: 6H/6g, 2B/2A.
+thread_classes classes_of(const thread_classes& first, const thread_classes& second, bool metric);
+
+// The limits of size of a thread in its classes, in the size's unit, as
+// the standards' tables list them. For a screw: the major, pitch and (for
+// metric threads, d3) minor diameters and its fundamental deviation (es;
+// for a unified screw the allowance, negative); for a hole: its minor and
+// pitch diameters, its minimum major diameter and its deviation (EI).
+struct size_limits {
+    double major_max = 0, major_min = 0, pitch_max = 0, pitch_min = 0;
+    double minor_max = 0;  // metric d3 max; not a number for unified screws
+    double deviation = 0;
+    double internal_minor_min = 0, internal_minor_max = 0, internal_pitch_min = 0, internal_pitch_max = 0;
+    double internal_major_min = 0;
+    double internal_deviation = 0;
+};
+
+size_limits limits_of(const thread& t, const thread_classes& c);
+
+// A published limit that differs from its formula's, built in as published.
+struct published_cell {
+    const char* size;    // "M10x1.5", "1/4-20 UNC"
+    const char* class_;  // "6H"
+    const char* field;   // "internal_pitch_diameter_max"
+    double published;
+    double formula;
+    const char* source;
+};
+
+std::span<const published_cell> published_cells();
+
+#endif
