@@ -91,26 +91,11 @@ std::string class_behind(std::string& s) {
     return found;
 }
 
-// The letters of a class side, as its system writes them: metric
-// positions e f g h (screws) and G H (holes), unified 1A 2A 3A 1B 2B 3B in
-// capitals. False for another.
-bool class_of_system(std::string& c, bool metric) {
-    std::size_t side = 0;
-    for (std::size_t i = 0; i <= c.size(); ++i) {
-        if (i < c.size() && c[i] != '/') {
-            if (letter(c[i]) && !metric) c[i] = upper(c[i]);
-            bool known = metric
-                             ? digit(c[i]) || std::string_view("efghGH").find(c[i]) != std::string_view::npos
-                             : (i % 3 == 0 ? c[i] >= '1' && c[i] <= '3' : c[i] == 'A' || c[i] == 'B');
-            if (!known) return false;
-            ++side;
-            continue;
-        }
-        // A unified class is one grade and letter a side.
-        if (!metric && side != 2) return false;
-        side = 0;
-    }
-    return true;
+// A unified class's letter is a capital (2A); a metric position's case is
+// its meaning (g a screw's, G a hole's).
+void capitals_for_unified(std::string& c) {
+    for (char& ch : c)
+        if (ch == 'a' || ch == 'b') ch = upper(ch);
 }
 
 // A series word at the end, apart by a blank or straight behind the
@@ -464,7 +449,7 @@ bool read_thread(std::string_view text, thread& t, std::string& why) {
         return false;
     }
     bool metric = s[0] == 'M' || s[0] == 'm';
-    if (!tolerance.empty() && !class_of_system(tolerance, metric)) return false;
+    if (!metric) capitals_for_unified(tolerance);
     if (metric && asked != series_id::none) return false;
     s = without_blanks(metric ? s : numbered_as_hash(s), metric);
     if (!(metric ? read_metric(std::string_view(s).substr(1), t, why) : read_unified(s, asked, t, why)))

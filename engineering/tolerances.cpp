@@ -26,14 +26,21 @@ double decimal_rounded(double x, int places) {
     std::size_t keep = point + 1 + static_cast<std::size_t>(places);
     std::string rest = s.substr(keep);
     s.resize(keep);
-    bool up = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos);
-    if (rest[0] == '5' && !up) {
-        char last = s.back() == '.' ? s[s.size() - 2] : s.back();
-        up = (last - '0') % 2 == 1;
+    if (s.back() == '.') s.pop_back();
+    bool beyond_half = rest.find_first_not_of('0', 1) != std::string::npos;
+    bool up = rest[0] > '5' || (rest[0] == '5' && (beyond_half || (s.back() - '0') % 2 == 1));
+    // The kept digits one up in their last place, the carry moving left.
+    for (std::size_t i = s.size(); up && i-- > 0;) {
+        if (s[i] == '.' || s[i] == '-') continue;
+        if (s[i] == '9') {
+            s[i] = '0';
+            continue;
+        }
+        ++s[i];
+        up = false;
     }
-    double kept = std::strtod(s.c_str(), nullptr);
-    double step = std::pow(10.0, -places);
-    return up ? decimal_rounded(kept + (x < 0 ? -step : step), places) : kept;
+    if (up) s.insert(s[0] == '-' ? 1 : 0, 1, '1');
+    return std::strtod(s.c_str(), nullptr);
 }
 
 double to_thousandth(double x) { return decimal_rounded(x, 3); }

@@ -27,6 +27,12 @@ std::string shortest_of(double x) {
     return std::string(text, end);
 }
 
+std::string fixed(double x, int places) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", places, x);
+    return text;
+}
+
 std::string crlf(const std::string& text) {
     std::string out;
     for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -494,6 +500,79 @@ TEST(commandline, ATableWithAGradeHasEveryRow) {
     EXPECT_EQ(r[9]["size"], "1/4-20 UNC");
     EXPECT_EQ(r[9]["error"], "");
     EXPECT_EQ(r[9]["screw_strength_mpa"], shortest_of(120 * 6.894757293168361));
+}
+
+// Classes, limits and the tolerance method on the command line: a class
+// in a designation wins for its side, --class gives the rest, 6H/6g or
+// 2B/2A what neither gives; a class makes the tolerance method the default.
+TEST(commandline, ClassesLimitsAndTheToleranceMethod) {
+    auto r = rows(run("", {}, {"--format", "csv", "--limits", "--class", "5H/4h", "M10-6g"}).out);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]["class_external"], "6g");
+    EXPECT_EQ(r[0]["class_internal"], "5H");
+    EXPECT_EQ(r[0]["tap_drill"], "8.5");
+    EXPECT_EQ(r[0]["tap_drill_in_band"], "true");
+    EXPECT_EQ(r[0].count("engagement"), 0u) << "--limits has no lengths";
+    EXPECT_EQ(r[0].count("method"), 0u);
+    auto unified = csv_of({"--limits", "1/4-20"});
+    EXPECT_EQ(unified["class_external"], "2A");
+    EXPECT_EQ(unified["class_internal"], "2B");
+    EXPECT_EQ(unified["minor_diameter_max"], "");
+    EXPECT_EQ(unified["tap_drill"], "#7");
+    // The tolerance method, the default with a class: M10x1.5-6H/6g needs
+    // 7.4443 mm; an 8.8 screw in a 250 MPa hole 0.7254 x 3.2 of it.
+    auto tolerance = csv_of({"--screw", "8.8", "--hole", "250", "M10-6H/6g"});
+    EXPECT_EQ(tolerance["method"], "tolerance");
+    EXPECT_EQ(fixed(std::stod(tolerance["strength_factor"]), 4), "2.3213");
+    EXPECT_EQ(fixed(std::stod(tolerance["engagement"]), 4), "17.2806");
+    EXPECT_EQ(tolerance["governs"], "hole");
+    EXPECT_EQ(tolerance["pitch_diameter"], "9.02572");  // the basic one
+    EXPECT_EQ(tolerance["ratio"], "3.2");
+    outcome both = run("", {}, {"--format", "json", "--method", "both", "M10", "1/4-20"});
+    EXPECT_EQ(both.status, 0);
+    EXPECT_NE(both.out.find("\"method\": \"basic\""), std::string::npos);
+    EXPECT_NE(both.out.find("\"method\": \"tolerance\""), std::string::npos);
+    auto methods = rows(run("", {}, {"--format", "csv", "--method", "both", "M10", "M12"}).out);
+    ASSERT_EQ(methods.size(), 4u);
+    EXPECT_EQ(methods[1]["size"], "M10x1.5");
+    EXPECT_EQ(methods[1]["method"], "tolerance");
+    EXPECT_EQ(methods[2]["method"], "basic");
+    EXPECT_EQ(methods[0]["internal_shear_area"], "");
+    auto batch = rows(run("M10\n1/4-20-3A\n", {}, {"--format", "csv", "--method", "tolerance", "-"}).out);
+    ASSERT_EQ(batch.size(), 2u);
+    EXPECT_EQ(batch[1]["class_external"], "3A");
+    EXPECT_EQ(batch[1]["method"], "tolerance");
+    outcome text = run("", {}, {"--method", "tolerance", "M10"});
+    EXPECT_NE(text.out.find("Method: tolerance method, FED-STD-H28/2B\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Length of engagement: 7.4443 mm (0.74 D)\n"), std::string::npos) << text.out;
+    EXPECT_NE(run("", {}, {"--method", "basic", "M10"}).out.find("Method: basic method, as the dialogue\n"),
+              std::string::npos);
+    // Without a class or a method the rows are as before.
+    EXPECT_EQ(csv_of({"M10"}).count("method"), 0u);
+
+    const struct {
+        arguments args;
+        const char* message;
+    } wrong[] = {
+        {{"M10-5g"}, "the major diameter has no grade 5: write 5g6g: 'M10-5g'"},
+        {{"--class", "7g", "M10"}, "the major diameter has no grade 7: write 7g6g: '7g'"},
+        {{"--class", "3B", "1/4-20"}, "class 3B's minor-diameter tolerance is not built in: 2B is: '3B'"},
+        {{"--class", "6H/2A", "M10"}, "a pair of classes is of one system: 6H/6g or 2B/2A: '6H/2A'"},
+        {{"--class", "6g", "1/4-20"}, "a metric class (ISO 965-1) on an inch size: '1/4-20'"},
+        {{"M10-2A"}, "a unified class (ASME B1.1) on a metric size: 'M10-2A'"},
+        {{"M10-6g/6g"}, "two classes of the screw: 'M10-6g/6g'"},
+        {{"--method", "fast", "M10"}, "no such method (basic, tolerance, both): 'fast'"},
+        {{"--limits", "--method", "both", "M10"}, "--limits gives limits of size, not lengths: '--method'"},
+        {{"--limits", "--length", "8", "M10"}, "--limits gives limits of size, not lengths: '--length'"},
+        {{"--limits", "--screw", "8.8", "--hole", "250", "M10"},
+         "--limits gives limits of size, not lengths: '--screw'"},
+    };
+    for (auto& c : wrong) {
+        outcome o = run("", {}, c.args);
+        EXPECT_EQ(o.status, 2) << c.message;
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, "threadlen: " + std::string(c.message) + "\nTry 'threadlen --help'.\n");
+    }
 }
 
 // Output that cannot be written: status 1, or the end by SIGPIPE; the

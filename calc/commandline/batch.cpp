@@ -68,7 +68,7 @@ std::vector<result> every_built_in_size(const request& q) {
         for (const thread& t : threads_of(s)) {
             result r;
             std::string why;
-            r.sized = compute_result(q, t, own_unit(t), r, why);
+            r.sized = compute_result(q, t, own_unit(t), methods_of(q).back(), r, why);
             if (r.sized) rows.push_back(r);
         }
     }
@@ -96,30 +96,36 @@ int run_batch(const request& q) {
     read got = read::line;
     for (long number = 1; (got = read_line(line, number == 1)) != read::end && got != read::failed;
          ++number) {
-        result r;
-        r.line = number;
-        if (got == read::too_long) {
-            r.error = "too long";
-            tell(number, r.error, line, false);
-        } else if (comment_or_blank(line)) {
-            continue;
-        } else {
-            r.input = line;
-            thread t;
-            std::string why;
-            r.sized = read_thread(line, t, why);
-            if (r.sized && unit == length_unit::unstated) unit = own_unit(t);
-            if (!r.sized ||
-                !compute_result(q, t, own_unit(t) == unit ? unit : length_unit::unstated, r, why)) {
+        if (got != read::too_long && comment_or_blank(line)) continue;
+        thread t;
+        std::string why;
+        bool sized = got == read::line && read_thread(line, t, why);
+        if (sized && unit == length_unit::unstated) unit = own_unit(t);
+        for (method by : methods_of(q)) {
+            result r;
+            r.line = number;
+            r.sized = sized;
+            if (got == read::too_long) {
+                r.error = "too long";
+            } else {
+                r.input = line;
+                if (sized &&
+                    !compute_result(q, t, own_unit(t) == unit ? unit : length_unit::unstated, by, r, why))
+                    r.t = t;
+                else if (sized)
+                    why.clear();
                 r.error = why;
-                tell(number, why, line, true);
             }
+            if (r.error.empty()) {
+                too_short = too_short || (r.length_given && !r.enough);
+            } else {
+                bad_line = true;
+                tell(number, r.error, line, got != read::too_long);
+            }
+            if (!text || r.error.empty()) write_row(out, r);
+            // A line that is no size has one row, whatever the methods.
+            if (!r.error.empty()) break;
         }
-        if (r.error.empty())
-            too_short = too_short || (r.length_given && !r.enough);
-        else
-            bad_line = true;
-        if (!text || r.error.empty()) write_row(out, r);
     }
     int reading = errno;
     end_report(out);

@@ -26,6 +26,12 @@ std::string verdict(const result& r) {
     return r.enough ? "enough" : "too short by " + missing(r.e.length - r.length) + " " + unit_of(r.t);
 }
 
+std::string decimals(double x, int places) {
+    char text[400];  // the integer digits of any double, and the decimals
+    std::snprintf(text, sizeof text, "%.*f", places, x);
+    return text;
+}
+
 // A length as a multiple of the diameter, as drawings give it: 0.82 D.
 std::string diameters(double multiple) {
     char text[400];  // the integer digits of any double, and two decimals
@@ -47,101 +53,195 @@ std::string strength_text(const strength_used& s, const thread& t) {
 }
 
 const column table[] = {
-    {quantity::line, "line", nullptr, nullptr, shown::in_batch, needs::nothing, false,
+    {quantity::line, "line", nullptr, nullptr, shown::in_batch, needs::nothing, false, false,
      [](const result& r) { return number(static_cast<double>(r.line)); },
      [](const result& r) { return std::to_string(r.line); }},
-    {quantity::input, "input", nullptr, nullptr, shown::in_batch, needs::nothing, true,
+    {quantity::input, "input", nullptr, nullptr, shown::in_batch, needs::nothing, false, true,
      [](const result& r) { return text(r.input); }, [](const result& r) { return r.input; }},
-    {quantity::size, "size", "Size", "Size", shown::always, needs::size, true,
+    {quantity::size, "size", "Size", "Size", shown::always, needs::size, false, true,
      [](const result& r) { return text(r.t.name); }, [](const result& r) { return designation_of(r.t); }},
-    {quantity::series, "series", "Series", nullptr, shown::always, needs::size, true,
+    {quantity::series, "series", "Series", nullptr, shown::always, needs::size, false, true,
      [](const result& r) { return text(series_of(r.t.series).name); },
      [](const result& r) {
          return r.t.series == series_id::none ? std::string("not standard") : series_of(r.t.series).name;
      }},
-    {quantity::tolerance_class, "class", nullptr, nullptr, shown::always, needs::size, true,
+    {quantity::tolerance_class, "class", nullptr, nullptr, shown::always, needs::size, false, true,
      [](const result& r) { return r.t.tolerance_class.empty() ? none() : text(r.t.tolerance_class); },
      [](const result& r) { return r.t.tolerance_class; }},
-    {quantity::unit, "unit", nullptr, nullptr, shown::always, needs::size, true,
+    {quantity::method, "method", "Method", nullptr, shown::with_method, needs::size, false, true,
+     [](const result& r) { return text(r.by == method::tolerance ? "tolerance" : "basic"); },
+     [](const result& r) { return std::string(r.by == method::tolerance ? "tolerance" : "basic"); }},
+    {quantity::class_external, "class_external", nullptr, nullptr, shown::with_classes, needs::limits, false,
+     true, [](const result& r) { return text(r.classes.external.text); },
+     [](const result& r) { return r.classes.external.text; }},
+    {quantity::class_internal, "class_internal", nullptr, nullptr, shown::with_classes, needs::limits, false,
+     true, [](const result& r) { return text(r.classes.internal.text); },
+     [](const result& r) { return r.classes.internal.text; }},
+    {quantity::unit, "unit", nullptr, nullptr, shown::always, needs::size, false, true,
      [](const result& r) { return text(unit_of(r.t)); },
      [](const result& r) { return std::string(unit_of(r.t)); }},
-    {quantity::diameter, "diameter", "Diameter", "Basic diameter", shown::always, needs::size, false,
+    {quantity::diameter, "diameter", "Diameter", "Basic diameter", shown::always, needs::size, false, false,
      [](const result& r) { return number(r.t.diameter); },
      [](const result& r) { return in_unit(shortest(r.t.diameter), r); }},
-    {quantity::pitch, "pitch", "Pitch", "Pitch", shown::always, needs::size, false,
+    {quantity::pitch, "pitch", "Pitch", "Pitch", shown::always, needs::size, false, false,
      [](const result& r) { return number(r.t.pitch); },
      [](const result& r) { return r.t.metric ? shortest(r.t.pitch) + " mm" : shortest(r.t.tpi) + " tpi"; }},
-    {quantity::tpi, "tpi", nullptr, nullptr, shown::always, needs::size, false,
+    {quantity::tpi, "tpi", nullptr, nullptr, shown::always, needs::size, false, false,
      [](const result& r) { return r.t.metric ? none() : number(r.t.tpi); },
      [](const result& r) { return r.t.metric ? std::string() : shortest(r.t.tpi); }},
+    {quantity::major_diameter_max, "major_diameter_max", "d max", nullptr, shown::in_limits, needs::limits,
+     false, false, [](const result& r) { return number(r.limits.major_max); },
+     [](const result& r) { return shortest(r.limits.major_max); }},
+    {quantity::major_diameter_min, "major_diameter_min", "d min", nullptr, shown::with_tolerance_limits,
+     needs::limits, false, false, [](const result& r) { return number(r.limits.major_min); },
+     [](const result& r) { return shortest(r.limits.major_min); }},
+    {quantity::pitch_diameter_max, "pitch_diameter_max", "d2 max", nullptr, shown::in_limits, needs::limits,
+     false, false, [](const result& r) { return number(r.limits.pitch_max); },
+     [](const result& r) { return shortest(r.limits.pitch_max); }},
+    {quantity::pitch_diameter_min, "pitch_diameter_min", "d2 min", nullptr, shown::with_tolerance_limits,
+     needs::limits, false, false, [](const result& r) { return number(r.limits.pitch_min); },
+     [](const result& r) { return shortest(r.limits.pitch_min); }},
+    {quantity::minor_diameter_max, "minor_diameter_max", "d3 max", nullptr, shown::in_limits, needs::limits,
+     false, false, [](const result& r) { return r.t.metric ? number(r.limits.minor_max) : none(); },
+     [](const result& r) { return r.t.metric ? shortest(r.limits.minor_max) : std::string(); }},
+    {quantity::fundamental_deviation, "fundamental_deviation", "es", nullptr, shown::in_limits, needs::limits,
+     false, false, [](const result& r) { return number(r.limits.deviation); },
+     [](const result& r) { return shortest(r.limits.deviation); }},
+    {quantity::internal_minor_diameter_min, "internal_minor_diameter_min", "D1 min", nullptr,
+     shown::in_limits, needs::limits, false, false,
+     [](const result& r) { return number(r.limits.internal_minor_min); },
+     [](const result& r) { return shortest(r.limits.internal_minor_min); }},
+    {quantity::internal_minor_diameter_max, "internal_minor_diameter_max", "D1 max", nullptr,
+     shown::with_tolerance_limits, needs::limits, false, false,
+     [](const result& r) { return number(r.limits.internal_minor_max); },
+     [](const result& r) { return shortest(r.limits.internal_minor_max); }},
+    {quantity::internal_pitch_diameter_min, "internal_pitch_diameter_min", "D2 min", nullptr,
+     shown::in_limits, needs::limits, false, false,
+     [](const result& r) { return number(r.limits.internal_pitch_min); },
+     [](const result& r) { return shortest(r.limits.internal_pitch_min); }},
+    {quantity::internal_pitch_diameter_max, "internal_pitch_diameter_max", "D2 max", nullptr,
+     shown::with_tolerance_limits, needs::limits, false, false,
+     [](const result& r) { return number(r.limits.internal_pitch_max); },
+     [](const result& r) { return shortest(r.limits.internal_pitch_max); }},
+    {quantity::internal_major_diameter_min, "internal_major_diameter_min", "D min", nullptr, shown::in_limits,
+     needs::limits, false, false, [](const result& r) { return number(r.limits.internal_major_min); },
+     [](const result& r) { return shortest(r.limits.internal_major_min); }},
+    {quantity::internal_fundamental_deviation, "internal_fundamental_deviation", "EI", nullptr,
+     shown::in_limits, needs::limits, false, false,
+     [](const result& r) { return number(r.limits.internal_deviation); },
+     [](const result& r) { return shortest(r.limits.internal_deviation); }},
     {quantity::pitch_diameter, "pitch_diameter", nullptr, "Pitch diameter", shown::always, needs::result,
-     false, [](const result& r) { return number(r.e.pitch_diameter); },
+     true, false, [](const result& r) { return number(r.e.pitch_diameter); },
      [](const result& r) { return in_unit(fixed4(r.e.pitch_diameter), r); }},
     {quantity::tensile_area, "tensile_area", "Tensile area", "Tensile stress area", shown::always,
-     needs::result, false, [](const result& r) { return number(r.e.tensile_area); },
+     needs::result, true, false, [](const result& r) { return number(r.e.tensile_area); },
      [](const result& r) { return in_unit(fixed4(r.e.tensile_area), r, "^2"); }},
-    {quantity::shear_area, "shear_area", nullptr, "Thread shear area", shown::always, needs::result, false,
-     [](const result& r) { return number(r.e.shear_area); },
+    {quantity::shear_area, "shear_area", nullptr, "Thread shear area", shown::always, needs::result, true,
+     false, [](const result& r) { return number(r.e.shear_area); },
      [](const result& r) { return in_unit(fixed4(r.e.shear_area), r, "^2/") + unit_of(r.t); }},
+    {quantity::internal_shear_area, "internal_shear_area", nullptr, "Hole thread shear area",
+     shown::with_tolerance, needs::tolerance, true, false,
+     [](const result& r) { return number(r.te.internal_shear_area); },
+     [](const result& r) { return in_unit(fixed4(r.te.internal_shear_area), r, "^2/") + unit_of(r.t); }},
     {quantity::engagement_same_material, "engagement_same_material", nullptr,
-     "Length of engagement, same material", shown::with_ratio, needs::result, false,
+     "Length of engagement, same material", shown::with_ratio, needs::result, true, false,
      [](const result& r) { return number(r.e.same_material); },
      [](const result& r) { return in_unit(fixed4(r.e.same_material), r); }},
-    {quantity::ratio, "ratio", "J", "Strength ratio J", shown::with_ratio, needs::result, false,
+    {quantity::ratio, "ratio", "J", "Strength ratio J", shown::with_ratio, needs::result, true, false,
      [](const result& r) { return number(r.e.ratio); }, [](const result& r) { return fixed4(r.e.ratio); }},
-    {quantity::factor, "factor", nullptr, nullptr, shown::always, needs::result, false,
+    {quantity::strength_factor, "strength_factor", nullptr, "Strength factor J", shown::with_tolerance,
+     needs::tolerance, true, false, [](const result& r) { return number(r.te.strength_factor); },
+     [](const result& r) { return fixed4(r.te.strength_factor); }},
+    {quantity::factor, "factor", nullptr, nullptr, shown::always, needs::result, true, false,
      [](const result& r) { return number(r.e.factor); }, [](const result& r) { return fixed4(r.e.factor); }},
     {quantity::engagement, "engagement", "Engagement", "Length of engagement", shown::always, needs::result,
-     false, [](const result& r) { return number(r.e.length); },
+     true, false, [](const result& r) { return number(r.e.length); },
      [](const result& r) { return in_unit(fixed4(r.e.length), r); }},
     {quantity::engagement_diameters, "engagement_diameters", nullptr, nullptr, shown::always, needs::result,
-     false, [](const result& r) { return number(r.e.length / r.t.diameter); },
+     true, false, [](const result& r) { return number(r.e.length / r.t.diameter); },
      [](const result& r) { return diameters(r.e.length / r.t.diameter); }},
-    {quantity::threads, "threads", "Threads", nullptr, shown::always, needs::result, false,
+    {quantity::threads, "threads", "Threads", nullptr, shown::always, needs::result, true, false,
      [](const result& r) { return number(r.e.threads); },
      [](const result& r) { return fixed4(r.e.threads); }},
-    {quantity::length, "length", "Length", "Given length", shown::with_length, needs::result, false,
+    {quantity::governs, "governs", nullptr, nullptr, shown::with_tolerance, needs::tolerance, true, true,
+     [](const result& r) { return text(r.te.hole_governs ? "hole" : "screw"); },
+     [](const result& r) { return std::string(r.te.hole_governs ? "hole" : "screw"); }},
+    {quantity::length, "length", "Length", "Given length", shown::with_length, needs::result, true, false,
      [](const result& r) { return number(r.length); },
      [](const result& r) { return in_unit(fixed4(r.length), r); }},
-    {quantity::margin, "margin", "Margin", nullptr, shown::with_length, needs::result, false,
+    {quantity::margin, "margin", "Margin", nullptr, shown::with_length, needs::result, true, false,
      [](const result& r) { return number(r.margin); },
      [](const result& r) { return r.enough ? fixed4(r.margin) : short_ratio(r.margin); }},
-    {quantity::enough, "enough", nullptr, nullptr, shown::with_length, needs::result, true,
+    {quantity::enough, "enough", nullptr, nullptr, shown::with_length, needs::result, true, true,
      [](const result& r) { return boolean(r.enough); }, verdict},
-    {quantity::verdict, nullptr, "Verdict", nullptr, shown::with_verdict, needs::nothing, true,
+    {quantity::verdict, nullptr, "Verdict", nullptr, shown::with_verdict, needs::nothing, false, true,
      [](const result&) { return none(); },
      [](const result& r) {
          return !r.error.empty() ? r.error : r.length_given ? verdict(r) : std::string();
      }},
     {quantity::screw_strength, "screw_strength_mpa", nullptr, "Screw strength", shown::with_materials,
-     needs::result, false, [](const result& r) { return number(r.screw.mpa); },
+     needs::result, true, false, [](const result& r) { return number(r.screw.mpa); },
      [](const result& r) { return strength_text(r.screw, r.t); }},
     {quantity::screw_source, "screw_source", nullptr, nullptr, shown::with_materials, needs::result, true,
-     [](const result& r) { return text(r.screw.source); }, [](const result& r) { return r.screw.source; }},
+     true, [](const result& r) { return text(r.screw.source); },
+     [](const result& r) { return r.screw.source; }},
     {quantity::hole_strength, "hole_strength_mpa", nullptr, "Hole strength", shown::with_materials,
-     needs::result, false, [](const result& r) { return number(r.hole.mpa); },
+     needs::result, true, false, [](const result& r) { return number(r.hole.mpa); },
      [](const result& r) { return strength_text(r.hole, r.t); }},
-    {quantity::hole_source, "hole_source", nullptr, nullptr, shown::with_materials, needs::result, true,
+    {quantity::hole_source, "hole_source", nullptr, nullptr, shown::with_materials, needs::result, true, true,
      [](const result& r) { return text(r.hole.source); }, [](const result& r) { return r.hole.source; }},
-    {quantity::error, "error", nullptr, nullptr, shown::with_errors, needs::nothing, true,
+    {quantity::tap_drill, "tap_drill", "Tap drill", "Tap drill", shown::with_tap_drill, needs::limits, false,
+     false, [](const result& r) { return text(r.drill.name); },
+     [](const result& r) { return r.drill.name + (r.t.metric ? " mm" : ""); }},
+    {quantity::tap_drill_diameter, "tap_drill_diameter", nullptr, nullptr, shown::with_tap_drill,
+     needs::limits, false, false, [](const result& r) { return number(r.drill.diameter); },
+     [](const result& r) { return shortest(r.drill.diameter); }},
+    {quantity::thread_percent, "thread_percent", "Thread %", nullptr, shown::with_tap_drill, needs::limits,
+     false, false, [](const result& r) { return number(r.drill.thread_percent); },
+     [](const result& r) { return decimals(r.drill.thread_percent, 1); }},
+    {quantity::tap_drill_in_band, "tap_drill_in_band", nullptr, nullptr, shown::with_tap_drill, needs::limits,
+     false, false, [](const result& r) { return boolean(r.drill_in_band); },
+     [](const result& r) {
+         return std::string(r.drill_in_band ? "within the minor diameter" : "outside the minor diameter");
+     }},
+    {quantity::error, "error", nullptr, nullptr, shown::with_errors, needs::nothing, false, true,
      [](const result& r) { return r.error.empty() ? none() : text(r.error); },
      [](const result& r) { return r.error; }},
 };
 
-bool shown_for(shown when, const request& q, bool in_text) {
-    switch (when) {
+bool tolerance_rows(const request& q) {
+    for (method m : methods_of(q))
+        if (m == method::tolerance) return true;
+    return false;
+}
+
+bool shown_for(const column& c, const request& q, bool in_text) {
+    if (q.limits && c.length) return false;
+    switch (c.when) {
+    case shown::with_method: return method_in_play(q);
+    case shown::with_classes: return method_in_play(q) || q.limits;
+    case shown::in_limits: return q.limits;
+    case shown::with_tolerance_limits: return q.limits || (!in_text && tolerance_rows(q));
+    case shown::with_tolerance: return !q.limits && tolerance_rows(q) && !in_text;
+    case shown::with_tap_drill: return q.limits || (!in_text && tolerance_rows(q));
     case shown::with_ratio: return !in_text || ratio_in_play(q);
     case shown::with_length: return q.length.given;
     case shown::with_materials: return q.screw.given;
     case shown::in_batch: return q.batch;
     case shown::with_errors: return rows_may_fail(q);
-    case shown::with_verdict: return q.length.given || (rows_may_fail(q) && !q.batch);
+    case shown::with_verdict: return !q.limits && (q.length.given || (rows_may_fail(q) && !q.batch));
     default: return true;
     }
 }
 
 bool has(const column& c, const result& r) {
-    return c.what == needs::nothing || (c.what == needs::size ? r.sized : r.sized && r.error.empty());
+    switch (c.what) {
+    case needs::nothing: return true;
+    case needs::size: return r.sized;
+    case needs::limits: return r.sized && r.error.empty() && r.limited;
+    case needs::tolerance: return r.sized && r.error.empty() && r.by == method::tolerance;
+    default: return r.sized && r.error.empty();
+    }
 }
 
 }  // namespace
@@ -157,14 +257,14 @@ const column& column_of(quantity q) {
 std::vector<const column*> data_columns(const request& q) {
     std::vector<const column*> shown;
     for (const column& c : table)
-        if (c.name != nullptr && shown_for(c.when, q, false)) shown.push_back(&c);
+        if (c.name != nullptr && shown_for(c, q, false)) shown.push_back(&c);
     return shown;
 }
 
 std::vector<const column*> table_columns(const request& q) {
     std::vector<const column*> shown;
     for (const column& c : table)
-        if (c.heading != nullptr && shown_for(c.when, q, true)) shown.push_back(&c);
+        if (c.heading != nullptr && shown_for(c, q, true)) shown.push_back(&c);
     return shown;
 }
 

@@ -17,19 +17,37 @@ enum class quantity {
     size,
     series,
     tolerance_class,
+    method,
+    class_external,
+    class_internal,
     unit,
     diameter,
     pitch,
     tpi,
+    major_diameter_max,
+    major_diameter_min,
+    pitch_diameter_max,
+    pitch_diameter_min,
+    minor_diameter_max,
+    fundamental_deviation,
+    internal_minor_diameter_min,
+    internal_minor_diameter_max,
+    internal_pitch_diameter_min,
+    internal_pitch_diameter_max,
+    internal_major_diameter_min,
+    internal_fundamental_deviation,
     pitch_diameter,
     tensile_area,
     shear_area,
+    internal_shear_area,
     engagement_same_material,
     ratio,
+    strength_factor,
     factor,
     engagement,
     engagement_diameters,
     threads,
+    governs,
     length,
     margin,
     enough,
@@ -38,6 +56,10 @@ enum class quantity {
     screw_source,
     hole_strength,
     hole_source,
+    tap_drill,
+    tap_drill_diameter,
+    thread_percent,
+    tap_drill_in_band,
     error,
 };
 
@@ -49,11 +71,17 @@ enum class shown {
     in_batch,      // the rows of standard input's lines
     with_errors,   // where a row may have no result: a batch, or a table of a screw that holds for some sizes
     with_verdict,  // where a row has a verdict: a length given, or an error to tell
+    with_method,   // where --method or a class is given
+    with_classes,  // with a method in play, and with --limits
+    in_limits,     // with --limits only
+    with_tolerance_limits,  // the four limits of the tolerance method: with it, and with --limits
+    with_tolerance,         // the tolerance method's own quantities
+    with_tap_drill,         // with the tolerance method, and with --limits
 };
 
 // What a cell needs to have a value: nothing, the size that a row names, or
 // its whole result. A row whose size or result is missing leaves it empty.
-enum class needs { nothing, size, result };
+enum class needs { nothing, size, result, limits, tolerance };
 
 // A value as csv and json write it.
 enum class cell_kind { number, text, boolean, none };
@@ -72,6 +100,7 @@ struct column {
     const char* label;    // the text report's, or nullptr where its line is of its own form
     shown when;
     needs what;
+    bool length;                         // a length's, which --limits has none of
     bool left;                           // a text cell, aligned left in the table
     cell (*value)(const result&);        // csv and json
     std::string (*text)(const result&);  // as text shows it, with its unit

@@ -46,19 +46,20 @@ int run_on_arguments(const request& q) {
     length_unit unit = unit_of_sizes(sizes);
     std::vector<result> results;
     bool too_short = false;
-    for (const size_argument& s : sizes) {
-        result r;
-        r.sized = true;
-        std::string why;
-        if (!compute_result(q, s.size, unit, r, why)) {
-            if (q.table == nullptr) refuse(why, s.text);
-            r.t = s.size;
-            r.error = why;
+    for (const size_argument& s : sizes)
+        for (method by : methods_of(q)) {
+            result r;
+            r.sized = true;
+            std::string why;
+            if (!compute_result(q, s.size, unit, by, r, why)) {
+                if (q.table == nullptr) refuse(why, s.text);
+                r.t = s.size;
+                r.error = why;
+            }
+            too_short = too_short || (r.error.empty() && r.length_given && !r.enough);
+            results.push_back(r);
         }
-        too_short = too_short || (r.error.empty() && r.length_given && !r.enough);
-        results.push_back(r);
-    }
-    report out = begin_report(q, q.table != nullptr || results.size() > 1, results);
+    report out = begin_report(q, q.table != nullptr || sizes.size() > 1, results);
     for (const result& r : results) write_row(out, r);
     end_report(out);
     int output = output_status();

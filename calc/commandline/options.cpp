@@ -28,6 +28,18 @@ const option options[] = {
      option_kind::value},
     {option_id::table, "--table", nullptr, "SERIES", "every size of {series}", option_kind::value},
     {option_id::format, "--format", nullptr, "FORMAT", "text (the default), csv or json", option_kind::value},
+    {option_id::tolerance_class, "--class", nullptr, "CLASS",
+     "the tolerance classes of every size that has none in its\n"
+     "designation: 6H/6g, 5g6g, 2B/2A (a side not given: 6H/6g,\n"
+     "2B/2A)",
+     option_kind::value},
+    {option_id::method, "--method", nullptr, "METHOD",
+     "basic (the dialogue's; the default without a class),\n"
+     "tolerance (FED-STD-H28/2B at the classes' limits; the\n"
+     "default with one) or both",
+     option_kind::value},
+    {option_id::limits, "--limits", nullptr, nullptr,
+     "the classes' limits of size and the tap drill, instead of lengths", option_kind::flag},
     {option_id::line_buffered, "--line-buffered", nullptr, nullptr,
      "each row written out as soon as it is made", option_kind::flag},
     {option_id::list_materials, "--list-materials", nullptr, nullptr,
@@ -100,6 +112,8 @@ void take(request& r, const option& o, std::string_view value) {
         break;
     case option_id::length: r.length = read_length(value); break;
     case option_id::format: r.format = read_format(value); break;
+    case option_id::tolerance_class: r.classes = read_class_option(value); break;
+    case option_id::method: r.chosen = read_method(value); break;
     case option_id::screw: r.screw = read_screw_strength(value); break;
     case option_id::table:
         r.table = series_named(value);
@@ -138,6 +152,9 @@ std::vector<std::string> option_words(option_id id) {
         break;
     case option_id::format:
         for (const format_name& f : output_formats()) words.emplace_back(f.name);
+        break;
+    case option_id::method:
+        for (const char* m : {"basic", "tolerance", "both"}) words.emplace_back(m);
         break;
     default: break;
     }
@@ -181,6 +198,7 @@ request read_request(int argc, char** argv) {
         const option* o = option_named(name);
         if (o != nullptr && o->kind == option_kind::flag && !inline_value) {
             if (o->id == option_id::line_buffered) r.line_buffered = true;
+            if (o->id == option_id::limits) r.limits = true;
             continue;
         }
         if (o == nullptr || o->kind != option_kind::value) refuse("unknown option", arg);
@@ -210,6 +228,13 @@ request read_request(int argc, char** argv) {
         if (!read_thread(text, s.size, why)) refuse(why, text);
         r.sizes.push_back(s);
     }
+    if (r.limits)
+        for (option_id with :
+             {option_id::method, option_id::screw, option_id::hole, option_id::ratio, option_id::length})
+            if ((with == option_id::method && r.chosen != method::unset) ||
+                (with == option_id::screw && r.screw.given) || (with == option_id::hole && r.hole.given) ||
+                (with == option_id::ratio && r.ratio_given) || (with == option_id::length && r.length.given))
+                refuse("--limits gives limits of size, not lengths", option_of(with).name);
     if (r.length.given && r.length.unit == length_unit::unstated &&
         unit_of_sizes(r.sizes) == length_unit::unstated)
         refuse("sizes of both systems: write the length's unit (mm or in)",

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engineering/tolerances.h"
 #include "engineering/units.h"
 #include "refusal.h"
 
@@ -229,6 +230,24 @@ bool strength_for(const strength& s, const thread& t, strength_used& used, std::
     }
     used.mpa = used.inch ? used.value * mpa_per_ksi : used.value;
     return true;
+}
+
+std::string read_class_option(std::string_view text) {
+    thread_classes c;
+    std::string metric_why, unified_why;
+    if (read_classes(text, true, c, metric_why) || read_classes(text, false, c, unified_why))
+        return std::string(text);
+    bool metric = text.find_first_of("efghGH") != std::string_view::npos;
+    bool unified = text.find_first_of("AaBb") != std::string_view::npos;
+    if (metric && unified) refuse("a pair of classes is of one system: 6H/6g or 2B/2A", text);
+    refuse(metric ? metric_why : unified_why, text);
+}
+
+method read_method(std::string_view text) {
+    if (same_word(text, "basic")) return method::basic;
+    if (same_word(text, "tolerance")) return method::tolerance;
+    if (same_word(text, "both")) return method::both;
+    refuse("no such method (basic, tolerance, both)", text);
 }
 
 double read_ratio(std::string_view text) {

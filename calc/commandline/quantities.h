@@ -59,6 +59,18 @@ struct strength_used {
 // material does not hold for it.
 bool strength_for(const strength& s, const thread& t, strength_used& used, std::string& why);
 
+// A --class: a class or a pair of one system (6H/6g, 2B/2A); a usage error
+// for another. Whether it suits a size is for that size to tell.
+std::string read_class_option(std::string_view text);
+
+// The method of the length of engagement: the dialogue's, at the basic
+// pitch diameter, or the tolerance method at the classes' limits of size;
+// unset takes the tolerance method where a class is given, else the basic.
+enum class method { unset, basic, tolerance, both };
+
+// basic, tolerance or both, in any case.
+method read_method(std::string_view text);
+
 // A positive number with nothing behind it.
 double read_ratio(std::string_view text);
 

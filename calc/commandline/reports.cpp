@@ -12,6 +12,8 @@ report begin_report(const request& q, bool several, std::span<const result> meas
     report out;
     out.format = q.format;
     out.several = several;
+    out.tell_method = method_in_play(q);
+    out.limits = q.limits;
     // A terminal has its lines at once; json's row ends a line only when
     // the next one begins, so it is flushed there row by row.
     out.flush_each = q.line_buffered || (q.format == output_format::json && output_is_terminal());
@@ -40,8 +42,13 @@ void write_row(report& out, const result& r) {
     default:
         if (out.several)
             write_table_row(out.shown, out.width, &r);
-        else
-            write_text_report(r);
+        else if (out.limits)
+            write_limits_report(r);
+        else {
+            // Both methods of one size: one report after the other.
+            if (out.rows > 0) std::putchar('\n');
+            write_text_report(r, out.tell_method);
+        }
     }
     ++out.rows;
     if (out.flush_each) std::fflush(stdout);

@@ -11,3 +11,20 @@ bool ratio_in_play(const request& r) { return r.ratio_given || r.screw.given; }
 bool rows_may_fail(const request& r) {
     return r.batch || (r.table != nullptr && (r.screw.grade != nullptr || r.screw.named != nullptr));
 }
+
+bool class_given(const request& r) {
+    if (!r.classes.empty()) return true;
+    for (const size_argument& s : r.sizes)
+        if (!s.size.tolerance_class.empty()) return true;
+    return false;
+}
+
+std::vector<method> methods_of(const request& r) {
+    switch (r.chosen) {
+    case method::both: return {method::basic, method::tolerance};
+    case method::unset: return {class_given(r) ? method::tolerance : method::basic};
+    default: return {r.chosen};
+    }
+}
+
+bool method_in_play(const request& r) { return !r.limits && (r.chosen != method::unset || class_given(r)); }

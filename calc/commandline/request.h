@@ -27,6 +27,9 @@ struct request {
     bool batch = false;                    // -: sizes from standard input
     std::vector<size_argument> sizes;
     bool line_buffered = false;  // --line-buffered: each row flushed as it is written
+    std::string classes;         // --class, for every size that has none in its designation
+    method chosen = method::unset;
+    bool limits = false;  // --limits: the limits of size instead of lengths
 };
 
 // The unit that a length without one is in: the one system's of the sizes,
@@ -35,6 +38,16 @@ length_unit unit_of_sizes(const std::vector<size_argument>& sizes);
 
 // Whether a strength ratio is in play: given, or made of two strengths.
 bool ratio_in_play(const request& r);
+
+// Whether a class is given: with --class, or in the designation of a size
+// of the arguments.
+bool class_given(const request& r);
+
+// The methods that each size is computed by, in order.
+std::vector<method> methods_of(const request& r);
+
+// Whether the rows tell their method: where --method or a class is given.
+bool method_in_play(const request& r);
 
 // Whether a row may have no result: a line of a batch that is no size, or a
 // row of a table outside the sizes of the screw's class, grade or material.

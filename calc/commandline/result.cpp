@@ -6,8 +6,35 @@ const char* unit_of(const thread& t) { return t.metric ? "mm" : "in"; }
 
 // The length's unit is read first and its error told last, after those of
 // the strengths and of the engagement.
-bool compute_result(const request& q, const thread& t, length_unit run_unit, result& r, std::string& why) {
+namespace {
+
+// The classes of a size: those of its designation, then --class's, then the
+// defaults; the limits of size they give, and the tap drill.
+bool limit(const request& q, result& r, std::string& why) {
+    thread_classes own, option;
+    if (!r.t.tolerance_class.empty() && !read_classes(r.t.tolerance_class, r.t.metric, own, why))
+        return false;
+    if (!q.classes.empty() && !read_classes(q.classes, r.t.metric, option, why)) return false;
+    r.classes = classes_of(own, option, r.t.metric);
+    r.limits = limits_of(r.t, r.classes);
+    r.drill = tap_drill_for(r.t);
+    r.drill_in_band =
+        r.drill.diameter >= r.limits.internal_minor_min && r.drill.diameter <= r.limits.internal_minor_max;
+    r.limited = true;
+    return true;
+}
+
+}  // namespace
+
+bool compute_result(const request& q, const thread& t, length_unit run_unit, method by, result& r,
+                    std::string& why) {
     r.t = t;
+    r.by = by;
+    // A class that does not suit the size is its error, whatever the method.
+    if ((by == method::tolerance || q.limits || !t.tolerance_class.empty() || !q.classes.empty()) &&
+        !limit(q, r, why))
+        return false;
+    if (q.limits) return true;
     std::string length_why;
     bool length_known = q.length.given && length_in_unit_of(q.length, t, run_unit, r.length, length_why);
     double ratio = q.ratio;
@@ -23,6 +50,19 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, res
     if (!engage(t, ratio, r.e)) {
         why = "a result would not be a finite number";
         return false;
+    }
+    if (by == method::tolerance) {
+        const size_limits& l = r.limits;
+        if (!engage_by_tolerance(t, r.e.tensile_area, l.internal_minor_max, l.pitch_min, l.major_min,
+                                 l.internal_pitch_max, ratio, r.te)) {
+            why = "a result would not be a finite number";
+            return false;
+        }
+        r.e.shear_area = r.te.shear_area;
+        r.e.same_material = r.te.same_material;
+        r.e.factor = r.te.factor;
+        r.e.length = r.te.engagement;
+        r.e.threads = r.te.threads;
     }
     if (q.length.given) {
         if (!length_known) {

@@ -7,6 +7,8 @@
 
 #include "engineering/designation.h"
 #include "engineering/engagement.h"
+#include "engineering/tap_drills.h"
+#include "engineering/tolerances.h"
 #include "request.h"
 
 struct result {
@@ -15,7 +17,16 @@ struct result {
     bool sized = false;  // the line or argument was read as a size
     std::string error;   // why the row has no result; empty where it has one
     thread t;
-    engagement e;
+    method by = method::basic;  // basic or tolerance
+    engagement e;  // by the tolerance method: its shear area, lengths and factor in place of the basic ones
+    // The classes, their limits and the tap drill: for the tolerance method
+    // and for --limits.
+    bool limited = false;
+    thread_classes classes;
+    size_limits limits;
+    tolerance_engagement te;
+    tap_drill drill;
+    bool drill_in_band = false;
     bool materials = false;
     strength_used screw, hole;
     bool length_given = false;
@@ -27,7 +38,8 @@ struct result {
 // The result of one size, a length without its unit taken in run_unit;
 // false with why where a class, grade or material does not hold for the
 // size or a result would not be a finite number.
-bool compute_result(const request& q, const thread& t, length_unit run_unit, result& r, std::string& why);
+bool compute_result(const request& q, const thread& t, length_unit run_unit, method by, result& r,
+                    std::string& why);
 
 // "mm" or "in": the unit of the thread's lengths.
 const char* unit_of(const thread& t);

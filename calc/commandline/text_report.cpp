@@ -1,8 +1,10 @@
 #include "text_report.h"
 
 #include <cstdio>
+#include <string>
 
 #include "columns.h"
+#include "engineering/shortest.h"
 
 namespace {
 
@@ -14,27 +16,83 @@ void line_with_source(const result& r, quantity q, quantity source) {
     std::printf("%s: %s (%s)\n", column_of(q).label, text_of(r, q).c_str(), text_of(r, source).c_str());
 }
 
+std::string in_unit(double x, const result& r) { return shortest(x) + " " + unit_of(r.t); }
+
+std::string classes_text(const result& r) { return r.classes.internal.text + "/" + r.classes.external.text; }
+
+void tap_drill_line(const result& r) {
+    std::printf("%s: %s, %s %% thread, %s\n", column_of(quantity::tap_drill).label,
+                text_of(r, quantity::tap_drill).c_str(), text_of(r, quantity::thread_percent).c_str(),
+                text_of(r, quantity::tap_drill_in_band).c_str());
+}
+
 }  // namespace
 
-void write_text_report(const result& r) {
+void write_text_report(const result& r, bool tell_method) {
+    bool tolerance = r.by == method::tolerance;
     line_with_source(r, quantity::size, quantity::series);
-    for (quantity q : {quantity::diameter, quantity::pitch, quantity::pitch_diameter, quantity::tensile_area,
-                       quantity::shear_area})
-        line(r, q);
+    if (tell_method)
+        std::printf("Method: %s\n",
+                    tolerance ? "tolerance method, FED-STD-H28/2B" : "basic method, as the dialogue");
+    if (tolerance) std::printf("Classes: %s\n", classes_text(r).c_str());
+    for (quantity q : {quantity::diameter, quantity::pitch, quantity::pitch_diameter}) line(r, q);
+    if (tolerance) {
+        const size_limits& l = r.limits;
+        std::printf(
+            "Limits used: screw major diameter from %s, pitch diameter from %s; hole minor diameter up to "
+            "%s, pitch diameter up to %s\n",
+            in_unit(l.major_min, r).c_str(), in_unit(l.pitch_min, r).c_str(),
+            in_unit(l.internal_minor_max, r).c_str(), in_unit(l.internal_pitch_max, r).c_str());
+    }
+    line(r, quantity::tensile_area);
+    if (tolerance)
+        std::printf("%s: %s (screw), %s (hole)\n", column_of(quantity::shear_area).label,
+                    text_of(r, quantity::shear_area).c_str(),
+                    text_of(r, quantity::internal_shear_area).c_str());
+    else
+        line(r, quantity::shear_area);
     if (r.materials) {
         line_with_source(r, quantity::screw_strength, quantity::screw_source);
         line_with_source(r, quantity::hole_strength, quantity::hole_source);
     }
-    // A ratio of 1 given for one size changes nothing, and is not told.
-    if (r.materials || r.e.ratio != 1) {
+    if (tolerance) {
+        if (r.materials || r.e.ratio != 1) line(r, quantity::ratio);
+        std::printf("%s: %s (%s)\n", column_of(quantity::strength_factor).label,
+                    text_of(r, quantity::strength_factor).c_str(),
+                    r.te.hole_governs ? "the hole's threads strip first" : "the screw's threads strip first");
+        line(r, quantity::engagement_same_material);
+    } else if (r.materials || r.e.ratio != 1) {
+        // A ratio of 1 given for one size changes nothing, and is not told.
         line(r, quantity::ratio);
         line(r, quantity::engagement_same_material);
     }
     std::printf("%s: %s (%s)\n", column_of(quantity::engagement).label,
                 text_of(r, quantity::engagement).c_str(), text_of(r, quantity::engagement_diameters).c_str());
     std::printf("  or %s threads\n", text_of(r, quantity::threads).c_str());
+    if (tolerance) tap_drill_line(r);
     if (r.length_given)
         std::printf("%s: %s, %s of the length needed: %s\n", column_of(quantity::length).label,
                     text_of(r, quantity::length).c_str(), text_of(r, quantity::margin).c_str(),
                     text_of(r, quantity::enough).c_str());
+}
+
+void write_limits_report(const result& r) {
+    const size_limits& l = r.limits;
+    const char* u = unit_of(r.t);
+    line_with_source(r, quantity::size, quantity::series);
+    std::printf("Classes: %s\n", classes_text(r).c_str());
+    std::printf("Screw %s: major diameter %s to %s %s, pitch diameter %s to %s %s",
+                r.classes.external.text.c_str(), shortest(l.major_min).c_str(), shortest(l.major_max).c_str(),
+                u, shortest(l.pitch_min).c_str(), shortest(l.pitch_max).c_str(), u);
+    if (r.t.metric) std::printf(", minor diameter d3 up to %s %s", shortest(l.minor_max).c_str(), u);
+    std::printf(", %s %s %s\n", r.t.metric ? "es" : "allowance",
+                shortest(r.t.metric ? l.deviation : -l.deviation).c_str(), u);
+    std::printf(
+        "Hole %s: minor diameter %s to %s %s, pitch diameter %s to %s %s, major diameter from %s %s, EI %s "
+        "%s\n",
+        r.classes.internal.text.c_str(), shortest(l.internal_minor_min).c_str(),
+        shortest(l.internal_minor_max).c_str(), u, shortest(l.internal_pitch_min).c_str(),
+        shortest(l.internal_pitch_max).c_str(), u, shortest(l.internal_major_min).c_str(), u,
+        shortest(l.internal_deviation).c_str(), u);
+    tap_drill_line(r);
 }

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Every published limit of size of tests/data/tolerances.json against
+`threadlen --limits`, as csv read back by Python's csv module (the 3B
+cells aside: 3B is not built in), and the published cells that the
+program builds in over its formulas listed in its manual.
+
+    tests/limits_check.py TOLERANCES MANUAL PROGRAM...
+"""
+import csv
+import io
+import json
+import subprocess
+import sys
+
+failures = []
+
+# The published names of the files' fields, as the program names them.
+EXTERNAL = {"d_max": "major_diameter_max", "d_min": "major_diameter_min", "d2_max": "pitch_diameter_max",
+            "d2_min": "pitch_diameter_min", "d3_max": "minor_diameter_max", "es": "fundamental_deviation"}
+INTERNAL = {"D1_min": "internal_minor_diameter_min", "D1_max": "internal_minor_diameter_max",
+            "D2_min": "internal_pitch_diameter_min", "D2_max": "internal_pitch_diameter_max"}
+SCREW = {"pd_max": "pitch_diameter_max", "pd_min": "pitch_diameter_min", "major_max": "major_diameter_max",
+         "major_min": "major_diameter_min", "allowance": "fundamental_deviation"}
+HOLE = {"pd_max": "internal_pitch_diameter_max", "pd_min": "internal_pitch_diameter_min",
+        "minor_min": "internal_minor_diameter_min", "minor_max": "internal_minor_diameter_max"}
+# The cells whose published value the program builds in over its formula's,
+# each with the published value that the manual lists.
+CELLS = [("M10x1.5", "9.206"), ("M12x1.5", "11.216"), ("M14x1.5", "13.216"), ("M12x1.25", "11.368"),
+         ("M9x1", "8.498"), ("M12x0.5", "11.795"), ("M9x0.5", "8.599"), ("M10x0.5", "9.599"), ("M11x0.5", "10.599"),
+         ("M12x0.5", "11.599"), ("M3x0.5", "2.580"), ("1/4\\-20", "0.2224")]
+
+
+def limits(program, size, cls):
+    done = subprocess.run(program + ["--limits", "--format", "csv", "--class", cls, size], capture_output=True,
+                          check=False)
+    if done.returncode != 0:
+        failures.append(f"{size} {cls}: status {done.returncode}: {done.stderr.decode()}")
+        return {}
+    return next(csv.DictReader(io.StringIO(done.stdout.decode(), newline="")))
+
+
+def check(size, cls, field, published, row, count):
+    got = row.get(field)
+    if got is None or got == "" or float(got) != published:
+        failures.append(f"{size}-{cls}: {field} {got}, published {published}")
+    return count + 1
+
+
+def main():
+    data = json.load(open(sys.argv[1], encoding="utf-8"))
+    manual = open(sys.argv[2], encoding="utf-8").read()
+    program = sys.argv[3:]
+    count = 0
+    for r in data["iso965_1"]["external_published"]:
+        size = f"M{r['d']:g}x{r['P']:g}"
+        row = limits(program, size, r["cls"])
+        for key, field in EXTERNAL.items():
+            if key in r:
+                count = check(size, r["cls"], field, r[key], row, count)
+    for r in data["iso965_1"]["internal_published"]:
+        size = f"M{r['D']:g}x{r['P']:g}"
+        row = limits(program, size, r["cls"])
+        for key, field in INTERNAL.items():
+            if key in r:
+                count = check(size, r["cls"], field, r[key], row, count)
+    for r in data["asme_b1_1"]["published"]:
+        size = r["size"] if not r["size"][0].isdigit() or "/" in r["size"].split("-")[0] or r["D"] >= 1 else "#" + r["size"]
+        for cls in ("1A", "2A", "3A", "2B"):
+            keys = [k for k in r if k.endswith("_" + cls)]
+            if not keys:
+                continue
+            other = "2B" if cls.endswith("A") else "2A"
+            row = limits(program, size, f"{cls}/{other}")
+            for key in keys:
+                name, _, _ = key.rpartition("_")
+                value = -r[key] if name == "allowance" else r[key]
+                count = check(size, cls, (HOLE if cls.endswith("B") else SCREW)[name], value, row, count)
+    # The manual lists each cell built in over the formula, in its section.
+    section = manual.split(".SH PUBLISHED LIMITS", 1)[-1].split(".SH ", 1)[0] if ".SH PUBLISHED LIMITS" in manual else ""
+    for size, published in CELLS:
+        if not any(size in line and published in line for line in section.splitlines()):
+            failures.append(f"the manual does not list the published {published} of {size}")
+    for f in failures:
+        print(f)
+    print(f"limits: {count} published limits checked, {len(failures)} failures")
+    sys.exit(1 if failures else 0)
+
+
+main()
