@@ -165,7 +165,7 @@ void unified_limits(const thread& t, const thread_classes& c, size_limits& l) {
     double allowance = screw == 3 ? 0 : to_ten_thousandth(0.3 * two_a);
     double pitch_factor = screw == 1 ? 1.5 : screw == 3 ? 0.75 : 1.0;
     double major_factor = screw == 1 ? 0.090 : 0.060;
-    l.deviation = -allowance;
+    l.deviation = allowance > 0 ? -allowance : 0.0;  // no -0 for a class without an allowance
     l.major_max = to_ten_thousandth(d - allowance);
     l.major_min = to_ten_thousandth(l.major_max - to_ten_thousandth(major_factor * std::pow(p, 2.0 / 3)));
     l.pitch_max = to_ten_thousandth(pitch - allowance);
