@@ -7,3 +7,9 @@ std::string shortest(double x) {
     auto [end, err] = std::to_chars(text, text + sizeof text, x);
     return err == std::errc() ? std::string(text, end) : std::string("?");
 }
+
+std::string shortest_fixed(double x) {
+    char text[400];  // the integer digits of any double, and its shortest decimals
+    auto [end, err] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
+    return err == std::errc() ? std::string(text, end) : std::string("?");
+}

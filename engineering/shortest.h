@@ -7,4 +7,7 @@
 // The shortest text that reads back as the same double ("1.5", "0.25").
 std::string shortest(double x);
 
+// The same without an exponent, as a table of limits prints it ("0.0006").
+std::string shortest_fixed(double x);
+
 #endif

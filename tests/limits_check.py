@@ -75,6 +75,25 @@ def main():
                 name, _, _ = key.rpartition("_")
                 value = -r[key] if name == "allowance" else r[key]
                 count = check(size, cls, (HOLE if cls.endswith("B") else SCREW)[name], value, row, count)
+    # Limits and both methods of a table and of a batch, the same in csv and
+    # in json.
+    for args, stdin, expected in ((["--limits", "--table", "unc"], b"", 33), (["--method", "both", "--table", "unef"], b"", 50),
+                               (["--limits", "-"], b"M10\nM12-5g6g\n1/4-20\n", 3),
+                               (["--method", "both", "--class", "6H/6g", "-"], b"M10\n# c\nM12\n", 4)):
+        texts = {}
+        for fmt in ("csv", "json"):
+            done = subprocess.run(program + args + ["--format", fmt], input=stdin, capture_output=True, check=False)
+            text = done.stdout.decode()
+            texts[fmt] = json.loads(text) if fmt == "json" else list(csv.DictReader(io.StringIO(text, newline="")))
+        if len(texts["csv"]) != expected or len(texts["json"]) != expected:
+            failures.append(f"{args}: {len(texts['csv'])} csv and {len(texts['json'])} json rows, {expected} expected")
+        for a, b in zip(texts["csv"], texts["json"]):
+            for key, value in b.items():
+                shown = "" if value is None else str(value).lower() if isinstance(value, bool) else str(value)
+                same = float(a[key]) == float(value) if isinstance(value, (int, float)) and not isinstance(value, bool) \
+                    else a[key] == shown
+                if not same:
+                    failures.append(f"{args}: {key} {a[key]!r} in csv, {value!r} in json")
     # The manual lists each cell built in over the formula, in its section.
     section = manual.split(".SH PUBLISHED LIMITS", 1)[-1].split(".SH ", 1)[0] if ".SH PUBLISHED LIMITS" in manual else ""
     for size, published in CELLS:
