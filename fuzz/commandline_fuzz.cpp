@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     int status = commandline(static_cast<int>(words.size()), argv.data());
-    if (status != 0 && status != 1 && status != 2) std::abort();
+    if (status < 0 || status > 3) std::abort();  // the statuses of the command line: 0 to 3
     std::clearerr(stdout);
     return 0;
 }
