@@ -107,6 +107,8 @@ TEST(vpr, WidthAndAlternateFormAsCSaysThem) {
     EXPECT_EQ(shown(std::int16_t{0}, "%#.0o d"), "0 d");
     EXPECT_EQ(shown(std::int16_t{0}, "%#3.0o d"), "  0 d");
     EXPECT_EQ(shown(std::int16_t{8}, "%#.0o d"), "010 d");
+    EXPECT_EQ(shown(std::int32_t{0}, "%#08.lo d"), "       0 d");  // the 0 flag is ignored with a precision
+    EXPECT_EQ(shown(std::int32_t{8}, "%#08.lo d"), "     010 d");
 }
 
 // Groups of three are decimal: a number written in base 8 or 16 has none.

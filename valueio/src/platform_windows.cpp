@@ -55,6 +55,10 @@ int format_real(char* out, std::size_t size, const fields& f, double x) {
 // asks for the one digit 0: without the precision it writes it.
 int format_bits(char* out, std::size_t size, const fields& f, unsigned long long bits) {
     fields shown = f;
+    // C ignores the 0 flag of a whole number where a precision is given;
+    // MinGW-w64's printf does not, and without the precision dropped below
+    // it would pad with zeros all the same.
+    if (f.precision >= 0) shown.flags &= ~flag_bit('0');
     if (bits == 0 && f.letter == 'o' && (f.flags & flag_bit('#')) != 0 && f.precision == 0)
         shown.precision = -1;
     char conversion[conversion_size];
