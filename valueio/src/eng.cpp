@@ -10,6 +10,7 @@
 #include <valueio/valueio.h>
 
 #include "internal.h"
+#include "platform.h"
 
 // A float mantissa is worked in float throughout: each step below rounds to
 // float where it stores, and nothing may linger in a wider register.
@@ -81,8 +82,11 @@ bool rewrite(char* num, std::size_t size, R value, std::int8_t kind) {
     std::uint64_t digits = 0;
     int count = fixed_digits(mantissa, kind, digits);
     if (count < 0 || size <= 24) {
+        numeric_state caller;
+        numeric_hold(caller);
         int len = std::snprintf(num, size, "%.*f E%d", decimals(mantissa, kind, 'f'), mantissa,
                                 static_cast<int>(n.exponent));
+        numeric_restore(caller);
         return len >= 0 && static_cast<std::size_t>(len) < size;
     }
     std::to_chars_result r{num + decimal_text(num, std::signbit(mantissa), digits, count), std::errc()};

@@ -40,12 +40,18 @@ static double read_back(const char* text, std::int8_t kind) {
 int trial_decimals(double x, std::int8_t kind, char letter) {
     if (!std::isfinite(x)) return 10;  // no count reproduces inf or nan
     const char trial[] = {'%', '.', '*', letter, '\0'};
-    for (int count = 0; count <= 9; ++count) {
+    // Each trial is written and read with a point, whatever the caller's
+    // locale.
+    numeric_state caller;
+    numeric_hold(caller);
+    int found = 10;
+    for (int count = 0; count <= 9 && found == 10; ++count) {
         char text[text_size];
         std::snprintf(text, sizeof text, trial, count, x);
-        if (std::fabs(x - read_back(text, kind)) < tolerance) return count;
+        if (std::fabs(x - read_back(text, kind)) < tolerance) found = count;
     }
-    return 10;
+    numeric_restore(caller);
+    return found;
 }
 
 namespace {

@@ -20,6 +20,15 @@ namespace valueio::detail {
 int format_real(char* out, std::size_t size, const fields& f, double x);
 int format_bits(char* out, std::size_t size, const fields& f, unsigned long long bits);
 
+// The C numeric locale in force between numeric_hold and numeric_restore,
+// for this thread alone, so that a text is written and read with a point
+// whatever locale the caller set; the caller's own is put back.
+struct numeric_state {
+    alignas(std::max_align_t) unsigned char saved[96];
+};
+void numeric_hold(numeric_state& caller);
+void numeric_restore(const numeric_state& caller);
+
 // The flags and traps in force at fp_hold, in the platform's own form.
 struct fp_state {
     alignas(std::max_align_t) unsigned char saved[64];

@@ -2,7 +2,9 @@
 // writes numbers as C says and whose feholdexcept and fesetenv do what C
 // says; on x86-64 the floating-point state is kept in the SSE unit's own
 // register.
+#include <locale.h>
 #include <cfenv>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -14,10 +16,29 @@
 
 namespace valueio::detail {
 
+// The thread's locale is switched, not the process's: uselocale with a C
+// locale made once.
+void numeric_hold(numeric_state& caller) {
+    static const locale_t c_numeric = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    locale_t before = uselocale(c_numeric);
+    static_assert(sizeof before <= sizeof caller.saved);
+    std::memcpy(caller.saved, &before, sizeof before);
+}
+
+void numeric_restore(const numeric_state& caller) {
+    locale_t before;
+    std::memcpy(&before, caller.saved, sizeof before);
+    uselocale(before);
+}
+
 int format_real(char* out, std::size_t size, const fields& f, double x) {
     char conversion[conversion_size];
     render(f, conversion);
-    return std::snprintf(out, size, conversion, x);
+    numeric_state caller;
+    numeric_hold(caller);
+    int n = std::snprintf(out, size, conversion, x);
+    numeric_restore(caller);
+    return n;
 }
 
 int format_bits(char* out, std::size_t size, const fields& f, unsigned long long bits) {

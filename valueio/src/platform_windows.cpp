@@ -5,6 +5,7 @@
 #include <xmmintrin.h>
 
 #include <cfenv>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -17,8 +18,21 @@ namespace {
 int print(char* out, std::size_t size, const fields& f, double x) {
     char conversion[conversion_size];
     render(f, conversion);
-    return std::snprintf(out, size, conversion, x);
+    numeric_state caller;
+    numeric_hold(caller);
+    int n = std::snprintf(out, size, conversion, x);
+    numeric_restore(caller);
+    return n;
 }
+
+// The thread's locale, made its own for the time, then the caller's again.
+struct windows_numeric {
+    int per_thread;
+    bool switched;
+    char name[88];
+};
+
+static_assert(sizeof(windows_numeric) <= sizeof(numeric_state::saved), "the platform's state must fit");
 
 // Pads a text to the width as C says: blanks behind it under '-', zeros
 // behind its sign under '0', else blanks in front.
@@ -84,6 +98,25 @@ constexpr unsigned int status_bits = 0x3f;
 constexpr unsigned int trap_masks = 0x1f80;
 
 }  // namespace
+
+void numeric_hold(numeric_state& caller) {
+    windows_numeric s{};
+    s.per_thread = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+    const char* now = std::setlocale(LC_NUMERIC, nullptr);
+    s.switched = now != nullptr && std::strcmp(now, "C") != 0 && std::strlen(now) < sizeof s.name;
+    if (s.switched) {
+        std::memcpy(s.name, now, std::strlen(now) + 1);
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    std::memcpy(caller.saved, &s, sizeof s);
+}
+
+void numeric_restore(const numeric_state& caller) {
+    windows_numeric s;
+    std::memcpy(&s, caller.saved, sizeof s);
+    if (s.switched) std::setlocale(LC_NUMERIC, s.name);
+    _configthreadlocale(s.per_thread);
+}
 
 void fp_hold(fp_state& caller) {
     windows_state s;

@@ -126,8 +126,22 @@ static bool convert(const char* num, void* var, R (*to)(const char*, char**)) {
     return true;
 }
 
-static float to_float(const char* s, char** end) { return std::strtof(s, end); }
-static double to_double(const char* s, char** end) { return std::strtod(s, end); }
+// An answer is read with a point, whatever the caller's locale.
+static float to_float(const char* s, char** end) {
+    detail::numeric_state caller;
+    detail::numeric_hold(caller);
+    float x = std::strtof(s, end);
+    detail::numeric_restore(caller);
+    return x;
+}
+
+static double to_double(const char* s, char** end) {
+    detail::numeric_state caller;
+    detail::numeric_hold(caller);
+    double x = std::strtod(s, end);
+    detail::numeric_restore(caller);
+    return x;
+}
 
 static bool scan_real(const char* line, void* var, std::int8_t kind) {
     const char* s = blanks(line);

@@ -107,7 +107,12 @@
 //   trap, but for one flag that is the caller's: an answer beyond its real
 //   kind's range (1e400) stores infinity and sets the overflow flag, on
 //   every platform, as a flag, with no trap taken.
-// - The texts assume the C numeric locale, in which a C++ program starts.
+// - Texts are written and answers read with a point as the decimal
+//   separator whatever locale the caller has set (setlocale(LC_ALL,
+//   "de_DE.UTF-8") changes nothing: "1.5" reads as 1.5, "1,5" as 1), in
+//   every rounding mode; the library switches the calling thread alone to
+//   the C numeric locale while it formats or reads a real, and puts the
+//   caller's back.
 // - Answers are read from standard input in the mode it is in: a Windows
 //   stream in text mode drops the CR of a CR LF line end, which a binary or
 //   POSIX stream keeps in the answer ("0.5\r" still reads 0.5).
