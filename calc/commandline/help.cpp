@@ -41,6 +41,8 @@ const char epilogue[] =
     "  threadlen --screw A2-70 --hole EN-GJL-250 --length 10mm M10\n"
     "  threadlen --format csv - < sizes.txt\n"
     "  threadlen --table unf\n"
+    "  threadlen --limits M10-6H/6g '1/4-20 UNC-2A'\n"
+    "  threadlen --method both --class 6H/6g --screw 8.8 --hole 250 M10\n"
     "\n"
     "Exit status: 0 after a complete run; 1 when standard output could not be\n"
     "written, standard input could not be read, or a line of it was no size;\n"
