@@ -3,6 +3,8 @@
 // option is told before one of a size.
 #include "options.h"
 
+#include <utility>
+
 #include "console.h"
 #include "refusal.h"
 
@@ -228,13 +230,15 @@ request read_request(int argc, char** argv) {
         if (!read_thread(text, s.size, why)) refuse(why, text);
         r.sizes.push_back(s);
     }
-    if (r.limits)
-        for (option_id with :
-             {option_id::method, option_id::screw, option_id::hole, option_id::ratio, option_id::length})
-            if ((with == option_id::method && r.chosen != method::unset) ||
-                (with == option_id::screw && r.screw.given) || (with == option_id::hole && r.hole.given) ||
-                (with == option_id::ratio && r.ratio_given) || (with == option_id::length && r.length.given))
-                refuse("--limits gives limits of size, not lengths", option_of(with).name);
+    // Limits of size have no length: the options of a length are refused
+    // beside them.
+    const std::pair<bool, option_id> of_lengths[] = {{r.chosen != method::unset, option_id::method},
+                                                     {r.screw.given, option_id::screw},
+                                                     {r.hole.given, option_id::hole},
+                                                     {r.ratio_given, option_id::ratio},
+                                                     {r.length.given, option_id::length}};
+    for (const auto& [given, id] : of_lengths)
+        if (r.limits && given) refuse("--limits gives limits of size, not lengths", option_of(id).name);
     if (r.length.given && r.length.unit == length_unit::unstated &&
         unit_of_sizes(r.sizes) == length_unit::unstated)
         refuse("sizes of both systems: write the length's unit (mm or in)",
