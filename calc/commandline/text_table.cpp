@@ -6,6 +6,7 @@
 
 std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, std::span<const result> rows) {
     std::vector<std::size_t> width;
+    width.reserve(shown.size());
     for (const column* c : shown) width.push_back(std::string(c->heading).size());
     for (const result& r : rows)
         for (std::size_t i = 0; i < shown.size(); ++i)

@@ -24,6 +24,7 @@ int format_bits(char* out, std::size_t size, const fields& f, unsigned long long
 // for this thread alone, so that a text is written and read with a point
 // whatever locale the caller set; the caller's own is put back.
 struct numeric_state {
+    void* handle;  // where the platform keeps the caller's locale as a handle
     alignas(std::max_align_t) unsigned char saved[96];
 };
 void numeric_hold(numeric_state& caller);

@@ -20,16 +20,10 @@ namespace valueio::detail {
 // locale made once.
 void numeric_hold(numeric_state& caller) {
     static const locale_t c_numeric = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    locale_t before = uselocale(c_numeric);
-    static_assert(sizeof before <= sizeof caller.saved);
-    std::memcpy(caller.saved, &before, sizeof before);
+    caller.handle = uselocale(c_numeric);
 }
 
-void numeric_restore(const numeric_state& caller) {
-    locale_t before;
-    std::memcpy(&before, caller.saved, sizeof before);
-    uselocale(before);
-}
+void numeric_restore(const numeric_state& caller) { uselocale(static_cast<locale_t>(caller.handle)); }
 
 int format_real(char* out, std::size_t size, const fields& f, double x) {
     char conversion[conversion_size];
