@@ -112,7 +112,28 @@ TEST(commandline, DesignationsAsEngineersWriteThem) {
         const char* size;
         const char* series;
         const char* pitch;
+        const char* tolerance = "";
     } cases[] = {
+        // As drawings, forums and spreadsheets write them.
+        {{"M10 x 1,25"}, "M10x1.25", "metric-fine", "1.25"},
+        {{"M10\xc3\x97"
+          "1.25"},
+         "M10x1.25",
+         "metric-fine",
+         "1.25"},
+        {{"M72x2"}, "M72x2", "metric-fine", "2"},
+        {{"M10-6g"}, "M10x1.5", "metric-coarse", "1.5", "6g"},
+        {{"M10x1.25-6H"}, "M10x1.25", "metric-fine", "1.25", "6H"},
+        {{"1/4-20 UNC-2A"}, "1/4-20 UNC", "unc", "0.05", "2A"},
+        {{"3/8-16 UNC 2B"}, "3/8-16 UNC", "unc", "0.0625", "2B"},
+        {{"1/4-20UNC"}, "1/4-20 UNC", "unc", "0.05"},
+        {{"1/4\"-20"}, "1/4-20 UNC", "unc", "0.05"},
+        {{"No 10-32"}, "#10-32 UNF", "unf", "0.03125"},
+        {{"no.10-32"}, "#10-32 UNF", "unf", "0.03125"},
+        {{"10-24"}, "#10-24 UNC", "unc", "0.041666666666666664"},
+        {{"10-32 UNF"}, "#10-32 UNF", "unf", "0.03125"},
+        {{"2-4 1/2"}, "2-4.5 UNC", "unc", "0.2222222222222222"},
+        {{"2-8"}, "2-8 UN", "8un", "0.125"},
         {{"M10"}, "M10x1.5", "metric-coarse", "1.5"},
         {{"M10x1.25"}, "M10x1.25", "metric-fine", "1.25"},
         {{"M10X1.25"}, "M10x1.25", "metric-fine", "1.25"},
@@ -145,6 +166,7 @@ TEST(commandline, DesignationsAsEngineersWriteThem) {
         EXPECT_EQ(row["size"], c.size) << c.args[0];
         EXPECT_EQ(row["series"], c.series) << c.args[0];
         EXPECT_EQ(row["pitch"], c.pitch) << c.args[0];
+        EXPECT_EQ(row["class"], c.tolerance) << c.args[0];
     }
 }
 
@@ -158,6 +180,10 @@ TEST(commandline, WrongArgumentsAreUsageErrors) {
         {{"M10y"}, "not a thread designation: 'M10y'"},
         {{"M10", "bolt"}, "not a thread designation: 'bolt'"},
         {{"UNC", "1/4-20"}, "a series word follows its size (1/4-28 UNF): 'UNC'"},
+        {{"10-20"},
+         "not in any series: write '#10-20' for the numbered size or '10.0-20' for 10 in: '10-20'"},
+        {{"M72"}, "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25): 'M72'"},
+        {{"M1001x2"}, "a metric diameter is above 0 and up to 1,000 mm: 'M1001x2'"},
         {{"1/4-28", "unf", "unf"}, "a series word follows its size (1/4-28 UNF): 'unf'"},
         // An option's error is told before a size's, the pairing of the
         // strengths before either.
