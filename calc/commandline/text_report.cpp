@@ -87,7 +87,7 @@ void write_limits_report(const result& r) {
                 shortest_fixed(l.pitch_max).c_str(), u);
     if (r.t.metric) std::printf(", minor diameter d3 up to %s %s", shortest_fixed(l.minor_max).c_str(), u);
     std::printf(", %s %s %s\n", r.t.metric ? "es" : "allowance",
-                shortest_fixed(r.t.metric ? l.deviation : -l.deviation).c_str(), u);
+                shortest_fixed(r.t.metric || l.deviation == 0 ? l.deviation : -l.deviation).c_str(), u);
     std::printf(
         "Hole %s: minor diameter %s to %s %s, pitch diameter %s to %s %s, major diameter from %s %s, EI %s "
         "%s\n",
