@@ -65,30 +65,43 @@ for ((i = 0; i < count; i++)); do
     esac >"$work/$i.in"
 done
 
+run_one() { # name crlf i command... : one dialogue's outcome into $work/name.i.*
+    local name=$1 crlf=$2 i=$3 status=0
+    shift 3
+    "$@" <"$work/$i.in" >"$work/$name.$i.out" 2>"$work/$name.$i.err" || status=$?
+    echo $status >"$work/$name.$i.status"
+    if [ "$crlf" = crlf ]; then
+        # Back to LF, where every LF must have had its CR.
+        if perl -0777 -ne 'exit(/(?<!\r)\n/ ? 0 : 1)' "$work/$name.$i.out"; then
+            echo "$name: a line end without CR in dialogue $i" >"$work/$name.$i.status"
+        fi
+        perl -0777 -pi -e 's/\r\n/\n/g' "$work/$name.$i.out"
+    fi
+}
+
 run() { # name crlf command... : each dialogue's outcome into $work/name.*
     local name=$1 crlf=$2
     shift 2
-    for ((i = 0; i < count; i++)); do
-        local status=0
-        "$@" <"$work/$i.in" >"$work/$name.$i.out" 2>"$work/$name.$i.err" || status=$?
-        echo $status >"$work/$name.$i.status"
-        if [ "$crlf" = crlf ]; then
-            # Back to LF, where every LF must have had its CR.
-            if perl -0777 -ne 'exit(/(?<!\r)\n/ ? 0 : 1)' "$work/$name.$i.out"; then
-                echo "$name: a line end without CR in dialogue $i" >"$work/$name.$i.status"
-            fi
-            perl -0777 -pi -e 's/\r\n/\n/g' "$work/$name.$i.out"
-        fi
+    for ((i = 0; i < count; i++)); do run_one "$name" "$crlf" "$i" "$@"; done
+}
+
+same() { # first name i : whether the two builds' outcomes of dialogue i are alike
+    local part
+    for part in out err status; do
+        cmp -s "$work/$1.$3.$part" "$work/$2.$3.$part" || return 1
     done
 }
 
 builds=()
+declare -A commands crlfs
 for build in "$@"; do
     read -r -a words <<<"$build"
     name=${words[0]%%:*} crlf=
     [ "${words[0]}" != "$name" ] && crlf=${words[0]#*:}
     run "$name" "${crlf:-lf}" "${words[@]:1}"
     builds+=("$name")
+    commands[$name]="${words[*]:1}"
+    crlfs[$name]=${crlf:-lf}
 done
 
 first=${builds[0]} differences=0
@@ -96,6 +109,16 @@ echo "crosscheck: exit statuses of $first: $(cat "$work/$first".*.status | sort 
 for name in "${builds[@]:1}"; do
     differ=0
     for ((i = 0; i < count; i++)); do
+        same "$first" "$name" "$i" && continue
+        # An emulator now and then fails to start a program (wine: status 1,
+        # no byte on either stream): a dialogue that differs is run once
+        # more, and counts only where it differs again; each retry is told.
+        read -r -a again <<<"${commands[$name]}"
+        run_one "$name" "${crlfs[$name]}" "$i" "${again[@]}"
+        if same "$first" "$name" "$i"; then
+            echo "dialogue $i: $name differed once, and was the same when run again"
+            continue
+        fi
         for part in out err status; do
             if ! cmp -s "$work/$first.$i.$part" "$work/$name.$i.$part"; then
                 if [ $differ -lt 5 ]; then
