@@ -51,18 +51,13 @@ def main():
     manual = open(sys.argv[2], encoding="utf-8").read()
     program = sys.argv[3:]
     count = 0
-    for r in data["iso965_1"]["external_published"]:
-        size = f"M{r['d']:g}x{r['P']:g}"
-        row = limits(program, size, r["cls"])
-        for key, field in EXTERNAL.items():
-            if key in r:
-                count = check(size, r["cls"], field, r[key], row, count)
-    for r in data["iso965_1"]["internal_published"]:
-        size = f"M{r['D']:g}x{r['P']:g}"
-        row = limits(program, size, r["cls"])
-        for key, field in INTERNAL.items():
-            if key in r:
-                count = check(size, r["cls"], field, r[key], row, count)
+    for group, diameter, fields in (("external_published", "d", EXTERNAL), ("internal_published", "D", INTERNAL)):
+        for r in data["iso965_1"][group]:
+            size = f"M{r[diameter]:g}x{r['P']:g}"
+            row = limits(program, size, r["cls"])
+            for key, field in fields.items():
+                if key in r:
+                    count = check(size, r["cls"], field, r[key], row, count)
     for r in data["asme_b1_1"]["published"]:
         size = r["size"] if not r["size"][0].isdigit() or "/" in r["size"].split("-")[0] or r["D"] >= 1 else "#" + r["size"]
         for cls in ("1A", "2A", "3A", "2B"):

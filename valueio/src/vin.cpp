@@ -117,8 +117,12 @@ static bool convert(const char* num, void* var, R (*to)(const char*, char**)) {
     detail::fp_state caller;
     detail::fp_hold(caller);
     char* end = nullptr;
+    // An answer is read with a point, whatever the caller's locale.
+    detail::numeric_state locale;
+    detail::numeric_hold(locale);
     errno = 0;
     R x = to(num, &end);
+    detail::numeric_restore(locale);
     bool beyond = errno == ERANGE && std::isinf(x);
     detail::fp_restore(caller, beyond ? FE_OVERFLOW : 0);
     if (end == num) return false;
@@ -126,22 +130,8 @@ static bool convert(const char* num, void* var, R (*to)(const char*, char**)) {
     return true;
 }
 
-// An answer is read with a point, whatever the caller's locale.
-static float to_float(const char* s, char** end) {
-    detail::numeric_state caller;
-    detail::numeric_hold(caller);
-    float x = std::strtof(s, end);
-    detail::numeric_restore(caller);
-    return x;
-}
-
-static double to_double(const char* s, char** end) {
-    detail::numeric_state caller;
-    detail::numeric_hold(caller);
-    double x = std::strtod(s, end);
-    detail::numeric_restore(caller);
-    return x;
-}
+static float to_float(const char* s, char** end) { return std::strtof(s, end); }
+static double to_double(const char* s, char** end) { return std::strtod(s, end); }
 
 static bool scan_real(const char* line, void* var, std::int8_t kind) {
     const char* s = blanks(line);
