@@ -12,18 +12,20 @@
 
 #include "screw_strengths.h"
 
+// Its texts are held in the row: a pointer in a table is a relocation at
+// every start of the program.
 struct material {
-    const char* designation;  // as its standard writes it: "EN AW-6082-T6/T651", "ASTM A193 B7"
+    char designation[32];  // as its standard writes it: "EN AW-6082-T6/T651", "ASTM A193 B7"
     // Every name that it is known by, apart by '|': the designation without
     // its part in parentheses, each alternative of a slash, an alloy
     // without its prefix, a copper alloy's chemical name.
-    const char* names;
-    const char* standard;  // "EN 1561"
+    char names[64];
+    char standard[24];  // "EN 1561"
     bool screw;            // a screw's material; else the tapped part's
     bool inch;             // in ksi, and for a screw the diameters in inches; else MPa and mm
     // The thickness band of a tapped part's material as its standard writes
     // it, the first where there are several; for a screw, its sizes.
-    const char* band;
+    char band[80];
     // Its strengths, in its own unit: one for a tapped part's material,
     // one a band of diameters for a screw's.
     strength_band bands[3];

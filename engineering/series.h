@@ -19,9 +19,11 @@ struct metric_size {
 };
 
 // An ASME B1.1 size: its name as written ("#10", "1/4", "1-1/2"), its basic
-// major diameter in inches and its threads per inch.
+// major diameter in inches and its threads per inch. Names are held in the
+// row, not pointed to: a pointer in a table is one more relocation at every
+// start of the program.
 struct unified_size {
-    const char* name;
+    char name[8];
     double diameter;
     double tpi;
 };

@@ -19,15 +19,16 @@ struct metric_drill {
     double diameter, pitch, drill;
 };
 
+// Names in the rows, as the series' sizes hold theirs.
 struct named_drill {
-    const char* name;
+    char name[8];
     double diameter;  // in
 };
 
 struct unified_drill {
-    const char* size;  // "#10", "1/4"
+    char size[8];  // "#10", "1/4"
     double tpi;
-    const char* drill;  // "#25", "F", "5/16"
+    char drill[8];  // "#25", "F", "5/16"
 };
 
 // DIN 336 / ISO 2306 tap drills of the ISO metric coarse threads, in mm.

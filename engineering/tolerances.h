@@ -52,9 +52,9 @@ size_limits limits_of(const thread& t, const thread_classes& c);
 
 // A published limit that differs from its formula's, built in as published.
 struct published_cell {
-    const char* size;    // "M10x1.5", "1/4-20 UNC"
-    const char* class_;  // "6H"
-    const char* field;   // "internal_pitch_diameter_max"
+    char size[16];   // "M10x1.5", "1/4-20 UNC"
+    char class_[4];  // "6H"
+    char field[32];  // "internal_pitch_diameter_max"
     double published;
     double formula;
     const char* source;
