@@ -126,7 +126,9 @@ double percent(double d, double drill, double pitch) { return (d - drill) / (0.0
 tap_drill tap_drill_for(const thread& t) {
     tap_drill drill;
     if (t.metric) {
-        drill.diameter = std::round((t.diameter - t.pitch) * 1000) / 1000;
+        // Half up, as round() of this positive value, in an instruction or
+        // two instead of a call into the maths library at every start.
+        drill.diameter = std::floor((t.diameter - t.pitch) * 1000 + 0.5) / 1000;
         for (const auto& table :
              {std::span<const metric_drill>(coarse_drills), std::span<const metric_drill>(fine_drills)})
             for (const metric_drill& m : table)

@@ -41,7 +41,7 @@ std::string value(const cell& c) {
 
 }  // namespace
 
-void write_json_start() { std::fputs("[", stdout); }
+void write_json_start() { std::putc('[', stdout); }
 
 void write_json_row(const std::vector<const column*>& shown, const result& r, bool first) {
     std::string object = first ? "\n  {" : ",\n  {";

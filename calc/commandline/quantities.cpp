@@ -1,5 +1,6 @@
 #include "quantities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +21,7 @@ constexpr double longest_mm = 10000, longest_in = 400;
 // the text behind it, blanks skipped.
 bool read_positive(std::string_view text, double& x, std::string_view& rest) {
     std::string s(text);
-    std::size_t n = std::strspn(s.c_str(), "0123456789.eE+-");
+    std::size_t n = std::min(s.find_first_not_of("0123456789.eE+-"), s.size());
     if (n == 0) return false;
     std::string number = s.substr(0, n);
     char* end = nullptr;

@@ -30,7 +30,15 @@ void streams() {}
 
 // A write to a pipe whose reader has gone then fails with EPIPE instead of
 // ending the process.
-void ignore_broken_pipe() { signal(SIGPIPE, SIG_IGN); }
+static void set_action(int sig, void (*handler)(int)) {
+    struct sigaction act;
+    std::memset(&act, 0, sizeof act);
+    act.sa_handler = handler;
+    sigemptyset(&act.sa_mask);
+    sigaction(sig, &act, nullptr);
+}
+
+void ignore_broken_pipe() { set_action(SIGPIPE, SIG_IGN); }
 
 // ---- screen ----------------------------------------------------------------
 
@@ -178,30 +186,31 @@ static bool ends_by_default(int sig) {
 
 static void on_end(int sig) {
     line_mode();
-    signal(sig, SIG_DFL);
+    set_action(sig, SIG_DFL);
     raise(sig);  // blocked in here; delivered, by default, on return
 }
+
+// Every signal number: SIGRTMAX is a call into the C library, NSIG the
+// same bound as a constant (the C library's own real-time signals refuse
+// sigaction, and are left alone).
+constexpr int last_signal = NSIG - 1;
 
 // Only signals left at their default are caught: one that the user's shell
 // ignores (nohup, a background job) stays ignored, and one that a runtime
 // handles (a sanitizer's SEGV) stays its own.
 static void catch_ending() {
-    for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    for (int sig = 1; sig <= last_signal; ++sig) {
         struct sigaction old;
         if (!ends_by_default(sig) || sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL)
             continue;
-        struct sigaction act;
-        std::memset(&act, 0, sizeof act);
-        act.sa_handler = on_end;
-        sigemptyset(&act.sa_mask);
-        sigaction(sig, &act, nullptr);
+        set_action(sig, on_end);
     }
 }
 
 static void release_ending() {
-    for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+    for (int sig = 1; sig <= last_signal; ++sig) {
         struct sigaction act;
-        if (sigaction(sig, nullptr, &act) == 0 && act.sa_handler == on_end) signal(sig, SIG_DFL);
+        if (sigaction(sig, nullptr, &act) == 0 && act.sa_handler == on_end) set_action(sig, SIG_DFL);
     }
 }
 
@@ -257,7 +266,7 @@ static void suspend() {
 // shown again, on a line of its own, where it is shown at all.
 static void ask_again(const char* question) {
     if (!isatty(STDOUT_FILENO)) return;
-    std::fputs("\r", stdout);
+    std::putc('\r', stdout);
     std::fputs(question, stdout);
     std::fflush(stdout);
 }

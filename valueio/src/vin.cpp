@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include <valueio/valueio.h>
 
@@ -80,8 +81,11 @@ static void store_default(void* var, std::int8_t kind, double def) {
 
 // ---- answers ---------------------------------------------------------------
 
+// The blanks of the C locale, whatever the caller's.
+static bool blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 static const char* blanks(const char* s) {
-    while (std::isspace(static_cast<unsigned char>(*s))) ++s;
+    while (blank(*s)) ++s;
     return s;
 }
 
@@ -136,7 +140,8 @@ static double to_double(const char* s, char** end) { return std::strtod(s, end);
 static bool scan_real(const char* line, void* var, std::int8_t kind) {
     const char* s = blanks(line);
     char num[line_size];
-    std::size_t n = std::strspn(s, "0123456789+-.eE");
+    std::size_t n = std::string_view(s).find_first_not_of("0123456789+-.eE");
+    if (n == std::string_view::npos) n = std::strlen(s);
     std::memcpy(num, s, n);
     num[n] = '\0';
     // A float straight from the text: no double rounding.
@@ -192,7 +197,7 @@ namespace valueio::detail {
 // default is misuse, whether no value could be shown under it or this one
 // alone cannot.
 static bool refuse() {
-    std::fputs("\n", stdout);  // the prompt's line ends before the report
+    std::putc('\n', stdout);  // the prompt's line ends before the report
     fail(vin_error);
     return false;
 }

@@ -297,7 +297,7 @@ void put(const char* label, const char* shown, const fields& f) {
     std::size_t length = std::strlen(shown);
     std::memcpy(line + n, shown, length);
     n += length;
-    if (f.newline && std::strchr(shown, '\n') == nullptr) line[n++] = '\n';
+    if (f.newline && std::memchr(shown, '\n', length) == nullptr) line[n++] = '\n';
     line[n] = '\0';
     std::fputs(line, stdout);
 }
