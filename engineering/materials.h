@@ -21,8 +21,8 @@ struct material {
     // without its prefix, a copper alloy's chemical name.
     char names[64];
     char standard[24];  // "EN 1561"
-    bool screw;            // a screw's material; else the tapped part's
-    bool inch;             // in ksi, and for a screw the diameters in inches; else MPa and mm
+    bool screw;         // a screw's material; else the tapped part's
+    bool inch;          // in ksi, and for a screw the diameters in inches; else MPa and mm
     // The thickness band of a tapped part's material as its standard writes
     // it, the first where there are several; for a screw, its sizes.
     char band[80];

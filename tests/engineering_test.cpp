@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "engineering/designation.h"
@@ -10,6 +14,7 @@
 #include "engineering/formulas.h"
 #include "engineering/screw_strengths.h"
 #include "engineering/series.h"
+#include "engineering/shortest.h"
 #include "engineering/tap_drills.h"
 #include "engineering/tolerances.h"
 
@@ -337,4 +342,52 @@ TEST(tap_drills, TheTablesAndTheRule) {
         EXPECT_EQ(d.diameter, c.diameter) << c.size;
     }
     EXPECT_EQ(to_places(tap_drill_for(size("M8")).thread_percent, 1), 73.9);
+}
+
+// The fixed decimals of the reports, byte for byte as printf writes them:
+// exact halves (0.03125 has one at four decimals), the largest values
+// worked exactly and the first beyond, negative zeros, subnormals, and
+// every magnitude that a seeded sweep draws.
+TEST(fixed, AsPrintfWritesIt) {
+    auto same = [](double x, int places) {
+        char theirs[400], mine[400];
+        std::snprintf(theirs, sizeof theirs, "%.*f", places, x);
+        int n = fixed(mine, x, places);
+        EXPECT_STREQ(mine, theirs) << x << " at " << places;
+        EXPECT_EQ(n, static_cast<int>(std::strlen(theirs)));
+    };
+    const double cases[] = {0,
+                            -0.0,
+                            0.03125,
+                            0.5,
+                            1.5,
+                            2.5,
+                            0.00005,
+                            0.00015,
+                            8.180471802657404,
+                            57.98959690184533,
+                            -0.00004,
+                            -1e-300,
+                            4.9e-324,
+                            1e-5,
+                            999.99995,
+                            9.9999,
+                            0x1p53 / 1e4,
+                            0x1p53 / 1e4 * (1 - 0x1p-52),
+                            1e300,
+                            -1e16,
+                            INFINITY,
+                            -INFINITY,
+                            NAN};
+    for (double x : cases)
+        for (int places = 0; places <= 4; ++places) same(x, places);
+    std::mt19937_64 draw(25);
+    std::uniform_int_distribution<int> exponent(-30, 60), places(0, 4);
+    for (int i = 0; i < 200000; ++i) {
+        double mantissa = std::ldexp(static_cast<double>(draw() >> 11), -53);
+        double x = std::ldexp(mantissa, exponent(draw)) * ((draw() & 1) != 0 ? -1 : 1);
+        same(x, places(draw));
+        // A decimal of four places, as the engineering values are.
+        same(static_cast<double>(static_cast<std::int64_t>(draw() % 200000001) - 100000000) / 1e4, 4);
+    }
 }

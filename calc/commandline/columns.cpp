@@ -1,7 +1,6 @@
 #include "columns.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engineering/shortest.h"
 #include "engineering/units.h"
@@ -26,30 +25,15 @@ std::string verdict(const result& r) {
     return r.enough ? "enough" : "too short by " + missing(r.e.length - r.length) + " " + unit_of(r.t);
 }
 
-std::string decimals(double x, int places) {
-    char text[400];  // the integer digits of any double, and the decimals
-    std::snprintf(text, sizeof text, "%.*f", places, x);
-    return text;
-}
-
 // A length as a multiple of the diameter, as drawings give it: 0.82 D.
-std::string diameters(double multiple) {
-    char text[400];  // the integer digits of any double, and two decimals
-    std::snprintf(text, sizeof text, "%.2f D", multiple);
-    return text;
-}
+std::string diameters(double multiple) { return fixed(multiple, 2) + " D"; }
 
 // A strength in the unit system of the size (ksi for inch sizes, MPa for
 // metric ones): with its fewest decimals where it was given in that
 // system, else converted, with one.
 std::string strength_text(const strength_used& s, const thread& t) {
     if (s.inch == !t.metric) return shortest(s.value) + (s.inch ? " ksi" : " MPa");
-    char text[400];  // the integer digits of any double, and one decimal
-    if (t.metric)
-        std::snprintf(text, sizeof text, "%.1f MPa", s.mpa);
-    else
-        std::snprintf(text, sizeof text, "%.1f ksi", s.mpa / mpa_per_ksi);
-    return text;
+    return t.metric ? fixed(s.mpa, 1) + " MPa" : fixed(s.mpa / mpa_per_ksi, 1) + " ksi";
 }
 
 const column table[] = {
@@ -198,7 +182,7 @@ const column table[] = {
      [](const result& r) { return shortest(r.drill.diameter); }},
     {quantity::thread_percent, "thread_percent", "Thread %", nullptr, shown::with_tap_drill, needs::limits,
      false, false, [](const result& r) { return number(r.drill.thread_percent); },
-     [](const result& r) { return decimals(r.drill.thread_percent, 1); }},
+     [](const result& r) { return fixed(r.drill.thread_percent, 1); }},
     {quantity::tap_drill_in_band, "tap_drill_in_band", nullptr, nullptr, shown::with_tap_drill, needs::limits,
      false, false, [](const result& r) { return boolean(r.drill_in_band); },
      [](const result& r) {
@@ -276,8 +260,4 @@ std::string data_text(const cell& c) {
     return shortest(c.number);
 }
 
-std::string fixed4(double x) {
-    char text[400];  // the integer digits of any double, and four decimals
-    std::snprintf(text, sizeof text, "%.4f", x);
-    return text;
-}
+std::string fixed4(double x) { return fixed(x, 4); }

@@ -1,7 +1,10 @@
 #include "text_report.h"
 
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "columns.h"
 #include "engineering/shortest.h"
@@ -10,10 +13,33 @@ namespace {
 
 std::string text_of(const result& r, quantity q) { return column_of(q).text(r); }
 
-void line(const result& r, quantity q) { std::printf("%s: %s\n", column_of(q).label, text_of(r, q).c_str()); }
+// A line from its parts as they stand, written at once: the report's
+// most lines have no number to format, and a format would be parsed for
+// each. A line longer than the buffer goes out in pieces.
+void put_line(std::initializer_list<std::string_view> parts) {
+    char text[256];
+    std::size_t n = 0;
+    auto add = [&](std::string_view part) {
+        if (n + part.size() > sizeof text) {
+            std::fwrite(text, 1, n, stdout);
+            n = 0;
+        }
+        if (part.size() > sizeof text) {
+            std::fwrite(part.data(), 1, part.size(), stdout);
+            return;
+        }
+        std::memcpy(text + n, part.data(), part.size());
+        n += part.size();
+    };
+    for (std::string_view part : parts) add(part);
+    add("\n");
+    std::fwrite(text, 1, n, stdout);
+}
+
+void line(const result& r, quantity q) { put_line({column_of(q).label, ": ", text_of(r, q)}); }
 
 void line_with_source(const result& r, quantity q, quantity source) {
-    std::printf("%s: %s (%s)\n", column_of(q).label, text_of(r, q).c_str(), text_of(r, source).c_str());
+    put_line({column_of(q).label, ": ", text_of(r, q), " (", text_of(r, source), ")"});
 }
 
 std::string in_unit(double x, const result& r) { return shortest_fixed(x) + " " + unit_of(r.t); }
@@ -66,9 +92,9 @@ void write_text_report(const result& r, bool tell_method) {
         line(r, quantity::ratio);
         line(r, quantity::engagement_same_material);
     }
-    std::printf("%s: %s (%s)\n", column_of(quantity::engagement).label,
-                text_of(r, quantity::engagement).c_str(), text_of(r, quantity::engagement_diameters).c_str());
-    std::printf("  or %s threads\n", text_of(r, quantity::threads).c_str());
+    put_line({column_of(quantity::engagement).label, ": ", text_of(r, quantity::engagement), " (",
+              text_of(r, quantity::engagement_diameters), ")"});
+    put_line({"  or ", text_of(r, quantity::threads), " threads"});
     if (tolerance) tap_drill_line(r);
     if (r.length_given)
         std::printf("%s: %s, %s of the length needed: %s\n", column_of(quantity::length).label,
