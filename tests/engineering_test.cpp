@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -356,6 +357,7 @@ TEST(fixed, AsPrintfWritesIt) {
         EXPECT_STREQ(mine, theirs) << x << " at " << places;
         EXPECT_EQ(n, static_cast<int>(std::strlen(theirs)));
     };
+    const double infinity = std::numeric_limits<double>::infinity();
     const double cases[] = {0,
                             -0.0,
                             0.03125,
@@ -376,9 +378,9 @@ TEST(fixed, AsPrintfWritesIt) {
                             0x1p53 / 1e4 * (1 - 0x1p-52),
                             1e300,
                             -1e16,
-                            INFINITY,
-                            -INFINITY,
-                            NAN};
+                            infinity,
+                            -infinity,
+                            std::numeric_limits<double>::quiet_NaN()};
     for (double x : cases)
         for (int places = 0; places <= 4; ++places) same(x, places);
     std::mt19937_64 draw(25);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include <valueio/valueio.h>
 
@@ -297,7 +298,7 @@ void put(const char* label, const char* shown, const fields& f) {
     std::size_t length = std::strlen(shown);
     std::memcpy(line + n, shown, length);
     n += length;
-    if (f.newline && std::memchr(shown, '\n', length) == nullptr) line[n++] = '\n';
+    if (f.newline && std::string_view(shown, length).find('\n') == std::string_view::npos) line[n++] = '\n';
     line[n] = '\0';
     std::fputs(line, stdout);
 }
