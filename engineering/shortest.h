@@ -4,7 +4,12 @@
 
 #include <string>
 
-// The shortest text that reads back as the same double ("1.5", "0.25").
+// The shortest text that reads back as the same double ("1.5", "0.25"),
+// byte for byte as std::to_chars writes it. Returns the length of the
+// text, at most 24, written to out, which holds shortest_room bytes; the
+// bytes after the text may be overwritten, and no end is written.
+constexpr int shortest_room = 48;
+int shortest(char* out, double x);
 std::string shortest(double x);
 
 // The same without an exponent, as a table of limits prints it ("0.0006").

@@ -2,6 +2,7 @@
 // tables, the strengths of screw classes and grades, and the formulas.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -391,5 +392,40 @@ TEST(fixed, AsPrintfWritesIt) {
         same(x, places(draw));
         // A decimal of four places, as the engineering values are.
         same(static_cast<double>(static_cast<std::int64_t>(draw() % 200000001) - 100000000) / 1e4, 4);
+    }
+}
+
+// The shortest text, byte for byte as std::to_chars writes it: in the
+// range worked from the bits (10^-5 to 10^15) every magnitude that a
+// seeded sweep draws, decimals of few digits, powers of two (whose lower
+// neighbour is nearer) and of ten with their neighbours, and the edges of
+// the range; beyond it, what to_chars gives.
+TEST(shortest, AsToCharsWritesIt) {
+    auto same = [](double x) {
+        char theirs[32], mine[shortest_room];
+        auto [end, err] = std::to_chars(theirs, theirs + sizeof theirs, x);
+        ASSERT_EQ(err, std::errc());
+        int n = shortest(mine, x);
+        ASSERT_EQ(std::string(mine, static_cast<std::size_t>(n)), std::string(theirs, end)) << x;
+    };
+    auto with_neighbours = [&](double x) {
+        same(x);
+        same(std::nextafter(x, 0.0));
+        same(std::nextafter(x, 2 * x));
+        same(-x);
+    };
+    for (int e = -20; e <= 52; ++e) with_neighbours(std::ldexp(1.0, e));
+    for (int e = -7; e <= 16; ++e) with_neighbours(std::pow(10.0, e));
+    for (double x : {0.0, -0.0, 1e-5, 1e15, 5e-324, 1.5, 0.25, 8.180471802657404, 57.98959690184533, 1e22,
+                     1.7976931348623157e308})
+        with_neighbours(x);
+    std::mt19937_64 draw(25);
+    std::uniform_int_distribution<int> exponent(-20, 52), digits(1, 17), places(0, 20);
+    for (int i = 0; i < 1000000; ++i) {
+        double mantissa = std::ldexp(static_cast<double>(draw() >> 11 | std::uint64_t{1} << 52), -53);
+        same(std::ldexp(mantissa, exponent(draw)));
+        // A decimal of a few digits, as sizes and strengths are.
+        std::uint64_t n = draw() % static_cast<std::uint64_t>(std::pow(10.0, digits(draw)));
+        same(static_cast<double>(n) / std::pow(10.0, places(draw)));
     }
 }
