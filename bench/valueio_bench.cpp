@@ -150,78 +150,113 @@ BENCHMARK(vin);
 
 // ---- beside the peers ------------------------------------------------------------
 
-// Typical doubles: a random sign, a binary exponent from -13 to 20 (about
-// 1e-4 to 2e6) and 52 random mantissa bits, one fixed seed; with the
+// The value sets, each of 4,096 values from one fixed seed, with the
 // precision that ndp gives each under "lf" and under "le", which the peers
-// print at.
-struct typical {
+// print at:
+// - typical doubles: a random sign, a binary exponent from -13 to 20 (about
+//   1e-4 to 2e6) and 52 random mantissa bits;
+// - four decimals: what the calculator prints, a decimal of four places
+//   from 0.01 to 10^4, either sign;
+// - whole-valued doubles: whole numbers up to 10^6, either sign.
+// And the whole numbers: int32s uniform in [-10^6, 10^6].
+struct value_set {
     std::vector<double> values;
     std::vector<int> fixed, exponent;
-    std::vector<std::int32_t> whole;
 };
 
-const typical& typicals() {
-    static const typical t = [] {
-        typical t;
-        std::mt19937_64 random(2026);
-        for (int i = 0; i < 4096; ++i) {
-            double m = 1 + static_cast<double>(random() >> 12) / 4503599627370496.0;
-            int e = static_cast<int>(random() % 34) - 13;
-            double x = std::ldexp(m, e) * ((random() & 1) != 0 ? -1 : 1);
-            t.values.push_back(x);
-            t.fixed.push_back(valueio::ndp(&x, "lf"));
-            t.exponent.push_back(valueio::ndp(&x, "le"));
-            t.whole.push_back(static_cast<std::int32_t>(random()));
-        }
-        return t;
-    }();
+value_set make_set(std::uint64_t seed, double (*draw)(std::mt19937_64&)) {
+    value_set t;
+    std::mt19937_64 random(seed);
+    for (int i = 0; i < 4096; ++i) {
+        double x = draw(random);
+        t.values.push_back(x);
+        t.fixed.push_back(valueio::ndp(&x, "lf"));
+        t.exponent.push_back(valueio::ndp(&x, "le"));
+    }
     return t;
+}
+
+double sign(std::mt19937_64& random) { return (random() & 1) != 0 ? -1 : 1; }
+
+const value_set& typical() {
+    static const value_set t = make_set(2026, [](std::mt19937_64& random) {
+        double m = 1 + static_cast<double>(random() >> 12) / 4503599627370496.0;
+        int e = static_cast<int>(random() % 34) - 13;
+        return std::ldexp(m, e) * sign(random);
+    });
+    return t;
+}
+
+const value_set& four_decimals() {
+    static const value_set t = make_set(2027, [](std::mt19937_64& random) {
+        return static_cast<double>(100 + random() % 99999901) / 1e4 * sign(random);
+    });
+    return t;
+}
+
+const value_set& whole_valued() {
+    static const value_set t = make_set(
+        2028, [](std::mt19937_64& random) { return static_cast<double>(random() % 1000001) * sign(random); });
+    return t;
+}
+
+const std::vector<std::int32_t>& whole_numbers() {
+    static const std::vector<std::int32_t> w = [] {
+        std::vector<std::int32_t> w;
+        std::mt19937_64 random(2029);
+        for (int i = 0; i < 4096; ++i) w.push_back(static_cast<std::int32_t>(random() % 2000001) - 1000000);
+        return w;
+    }();
+    return w;
 }
 
 template <class F>
 void each(benchmark::State& state, F f) {
-    const typical& t = typicals();
     std::size_t i = 0;
     mute();
     for (auto _ : state) {
-        f(t, i);
+        f(i);
         i = (i + 1) & 4095;
     }
     unmute();
 }
 
-void vpr_lf(benchmark::State& s) {
-    each(s, [](const typical& t, std::size_t i) { valueio::vpr("", &t.values[i], "lf"); });
+// Each routine and peer on a set: NAME_SET.
+#define ON_SET(name, set, call)                 \
+    void name##_##set(benchmark::State& s) {    \
+        const value_set& t = set();             \
+        each(s, [&t](std::size_t i) { call; }); \
+    }                                           \
+    BENCHMARK(name##_##set)
+
+ON_SET(vpr_lf, typical, valueio::vpr("", &t.values[i], "lf"));
+ON_SET(printf_f, typical, std::printf("%.*f", t.fixed[i], t.values[i]));
+ON_SET(vpr_lf, four_decimals, valueio::vpr("", &t.values[i], "lf"));
+ON_SET(printf_f, four_decimals, std::printf("%.*f", t.fixed[i], t.values[i]));
+ON_SET(vpr_le, typical, valueio::vpr("", &t.values[i], "le"));
+ON_SET(printf_e, typical, std::printf("%.*e", t.exponent[i], t.values[i]));
+ON_SET(ndp_lf, typical, benchmark::DoNotOptimize(valueio::ndp(&t.values[i], "lf")));
+ON_SET(ndp_lf, four_decimals, benchmark::DoNotOptimize(valueio::ndp(&t.values[i], "lf")));
+ON_SET(ndp_lf, whole_valued, benchmark::DoNotOptimize(valueio::ndp(&t.values[i], "lf")));
+
+void shortest_text(double x) {
+    char text[32];
+    benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, x));
 }
-void printf_f(benchmark::State& s) {
-    each(s, [](const typical& t, std::size_t i) { std::printf("%.*f", t.fixed[i], t.values[i]); });
-}
-void vpr_le(benchmark::State& s) {
-    each(s, [](const typical& t, std::size_t i) { valueio::vpr("", &t.values[i], "le"); });
-}
-void printf_e(benchmark::State& s) {
-    each(s, [](const typical& t, std::size_t i) { std::printf("%.*e", t.exponent[i], t.values[i]); });
-}
-void ndp_lf(benchmark::State& s) {
-    each(s,
-         [](const typical& t, std::size_t i) { benchmark::DoNotOptimize(valueio::ndp(&t.values[i], "lf")); });
-}
-void to_chars_shortest(benchmark::State& s) {
-    each(s, [](const typical& t, std::size_t i) {
-        char text[32];
-        benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, t.values[i]));
-    });
-}
+ON_SET(to_chars, typical, shortest_text(t.values[i]));
+ON_SET(to_chars, four_decimals, shortest_text(t.values[i]));
+ON_SET(to_chars, whole_valued, shortest_text(t.values[i]));
+
 void vpr_ld(benchmark::State& s) {
-    each(s, [](const typical& t, std::size_t i) { valueio::vpr("", &t.whole[i], "ld"); });
+    const auto& w = whole_numbers();
+    each(s, [&w](std::size_t i) { valueio::vpr("", &w[i], "ld"); });
 }
-BENCHMARK(vpr_lf);
-BENCHMARK(printf_f);
-BENCHMARK(vpr_le);
-BENCHMARK(printf_e);
-BENCHMARK(ndp_lf);
-BENCHMARK(to_chars_shortest);
+void printf_d(benchmark::State& s) {
+    const auto& w = whole_numbers();
+    each(s, [&w](std::size_t i) { std::printf("%d", static_cast<int>(w[i])); });
+}
 BENCHMARK(vpr_ld);
+BENCHMARK(printf_d);
 
 #ifdef HAVE_FMT
 // fmt with separators: a locale whose grouping is 3 with ',' between.
@@ -235,17 +270,14 @@ const std::locale& grouped() {
     return l;
 }
 
-void fmt_lf(benchmark::State& s) {
-    each(s, [](const typical& t, std::size_t i) {
-        std::fputs(fmt::format(grouped(), "{:.{}Lf}", t.values[i], t.fixed[i]).c_str(), stdout);
-    });
-}
+ON_SET(fmt_lf, typical,
+       std::fputs(fmt::format(grouped(), "{:.{}Lf}", t.values[i], t.fixed[i]).c_str(), stdout));
+ON_SET(fmt_lf, four_decimals,
+       std::fputs(fmt::format(grouped(), "{:.{}Lf}", t.values[i], t.fixed[i]).c_str(), stdout));
 void fmt_ld(benchmark::State& s) {
-    each(s, [](const typical& t, std::size_t i) {
-        std::fputs(fmt::format(grouped(), "{:L}", t.whole[i]).c_str(), stdout);
-    });
+    const auto& w = whole_numbers();
+    each(s, [&w](std::size_t i) { std::fputs(fmt::format(grouped(), "{:L}", w[i]).c_str(), stdout); });
 }
-BENCHMARK(fmt_lf);
 BENCHMARK(fmt_ld);
 #endif
 
@@ -264,10 +296,12 @@ public:
     }
 };
 
-void ratio(const ratios& r, const char* routine, const char* peer) {
-    auto a = r.times.find(routine), b = r.times.find(peer);
+// The ratio of routine to peer on a set ("" for the whole numbers).
+void ratio(const ratios& r, const char* routine, const char* peer, const std::string& set) {
+    std::string suffix = set.empty() ? "" : "_" + set;
+    auto a = r.times.find(routine + suffix), b = r.times.find(peer + suffix);
     if (a == r.times.end() || b == r.times.end() || b->second <= 0) return;
-    std::printf("%-8s against %-18s %6.2fx\n", routine, peer, a->second / b->second);
+    std::printf("%-8s against %-10s %-14s %6.2fx\n", routine, peer, set.c_str(), a->second / b->second);
 }
 
 }  // namespace
@@ -277,11 +311,15 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ratios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nper call, typical doubles (time of the routine / time of the peer):\n");
-    ratio(reporter, "vpr_lf", "printf_f");
-    ratio(reporter, "vpr_lf", "fmt_lf");
-    ratio(reporter, "vpr_le", "printf_e");
-    ratio(reporter, "ndp_lf", "to_chars_shortest");
-    ratio(reporter, "vpr_ld", "fmt_ld");
+    std::printf("\nper call (time of the routine / time of the peer):\n");
+    for (const char* set : {"typical", "four_decimals"}) {
+        ratio(reporter, "vpr_lf", "printf_f", set);
+        ratio(reporter, "vpr_lf", "fmt_lf", set);
+    }
+    ratio(reporter, "vpr_le", "printf_e", "typical");
+    for (const char* set : {"typical", "four_decimals", "whole_valued"})
+        ratio(reporter, "ndp_lf", "to_chars", set);
+    ratio(reporter, "vpr_ld", "fmt_ld", "");
+    ratio(reporter, "vpr_ld", "printf_d", "");
     benchmark::Shutdown();
 }
