@@ -166,6 +166,9 @@ struct value_set {
 
 value_set make_set(std::uint64_t seed, double (*draw)(std::mt19937_64&)) {
     value_set t;
+    t.values.reserve(4096);
+    t.fixed.reserve(4096);
+    t.exponent.reserve(4096);
     std::mt19937_64 random(seed);
     for (int i = 0; i < 4096; ++i) {
         double x = draw(random);
@@ -203,6 +206,7 @@ const value_set& whole_valued() {
 const std::vector<std::int32_t>& whole_numbers() {
     static const std::vector<std::int32_t> w = [] {
         std::vector<std::int32_t> w;
+        w.reserve(4096);
         std::mt19937_64 random(2029);
         for (int i = 0; i < 4096; ++i) w.push_back(static_cast<std::int32_t>(random() % 2000001) - 1000000);
         return w;

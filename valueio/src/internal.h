@@ -45,13 +45,16 @@ inline double real(const void* v, std::int8_t kind) {
 
 // The fewest decimals, 0 to 10, with which x prints under the letter and
 // reads back within 1e-9, read back as a float for kind 8. It may raise
-// flags: the callers hold the caller's.
+// flags: the callers hold the caller's. With the rounding mode known
+// (nearest: the caller rounds to nearest), as fp_hold reads it.
 int decimals(double x, std::int8_t kind, char letter);
+int decimals(double x, std::int8_t kind, char letter, bool nearest);
 
 // For a bare real under f from 1e-9 to 2^23 in rounding to nearest: the
 // count, and the digits of its text, the value's magnitude times 10^count
 // rounded half to even; -1 for any other value.
 int fixed_digits(double x, std::int8_t kind, std::uint64_t& digits);
+int fixed_digits(double x, std::int8_t kind, std::uint64_t& digits, bool nearest);
 
 // "%.<count>f" of a value whose fixed_digits are known, into out (24
 // bytes suffice); its length.
@@ -81,12 +84,13 @@ bool engineer(char* num, std::size_t size, std::int8_t kind, const void* value);
 
 // The text that vpr shows for the value under a spec already read, with a
 // kind of 0 to 9, and the caller's floating-point flags and traps as they
-// were; false when it cannot be shown in full.
-bool text_of(char (&shown)[text_size], const void* value, const fields& f);
+// were; its length, or -1 when it cannot be shown in full.
+int text_of(char (&shown)[text_size], const void* value, const fields& f);
 
-// Prints a text made by text_of as vpr does: behind "label = " unless the
-// label is empty, with the newline that the spec asks for.
-void put(const char* label, const char* shown, const fields& f);
+// Prints a text made by text_of, of its length, as vpr does: behind
+// "label = " unless the label is empty, with the newline that the spec
+// asks for.
+void put(const char* label, const char* shown, std::size_t length, const fields& f);
 
 }  // namespace valueio::detail
 

@@ -128,34 +128,45 @@ double in_value_type(double back, bool as_float) {
 // rounded down, that decimal is a multiple of 10^(10 - c) in those units,
 // so Q lies within that bound, plus the 1 of the rounding down, of one:
 // Q mod 10^(10 - c) is near 0 or near the modulus. The bound is taken
-// wider than that, which costs nothing but a trial.
+// wider than that, which costs nothing but a trial. Where the filter
+// passes at a modulus it passes at every smaller one (a remainder near 0
+// stays near 0, one near the modulus stays as near the smaller modulus,
+// or below the bound), so the trials start at the count of the largest
+// modulus that passes and go up from there.
 int fixed_trials(double a, bool as_float, std::uint64_t* digits = nullptr) {
     binary b = split(a);
     auto units = static_cast<std::uint64_t>((static_cast<u128>(b.m) * ten_to(10)) >> b.s);
     std::uint64_t bound = 24;
     if (as_float)
         bound += static_cast<std::uint64_t>(std::ldexp(1e10, 28 - b.s)) + 1;  // the float's half ulp
-    // low[j]: units mod 10^j.
-    std::uint64_t low[11] = {0};
-    std::uint64_t rest = units, power = 1;
-    for (int j = 1; j <= 10; ++j) {
-        low[j] = low[j - 1] + (rest % 10) * power;
-        rest /= 10;
-        power *= 10;
+    // The remainders come digit by digit, by divisions by the constant 10
+    // (a whole value passes at 10^10 at once).
+    auto passes = [bound](std::uint64_t r, std::uint64_t modulus) {
+        return r <= bound || modulus - r <= bound;
+    };
+    int passing = 1;  // units mod 10 is within 24 of 0
+    if (passes(units % 10000000000, 10000000000)) {
+        passing = 10;
+    } else {
+        std::uint64_t rest = units / 10, r = units % 10, power = 10;
+        for (; passing < 9; ++passing) {
+            r += rest % 10 * power;
+            rest /= 10;
+            power *= 10;
+            if (!passes(r, power)) break;
+        }
     }
-    u128 scaled = b.m;
-    for (int count = 0; count <= 9; ++count, scaled *= 10) {
-        std::uint64_t modulus = static_cast<std::uint64_t>(exact_power(10 - count));
-        std::uint64_t r = low[10 - count];
-        if (r > bound && modulus - r > bound) continue;
-        u128 q = shifted(scaled, b.s);
+    for (int count = 10 - passing; count <= 9; ++count) {
+        u128 q = shifted(static_cast<u128>(b.m) * ten_to(count), b.s);
         double back = static_cast<double>(static_cast<std::uint64_t>(q)) / exact_power(count);
         if (std::fabs(a - in_value_type(back, as_float)) < tolerance) {
             if (digits != nullptr) *digits = static_cast<std::uint64_t>(q);
             return count;
         }
     }
-    if (digits != nullptr) *digits = static_cast<std::uint64_t>(shifted(scaled, b.s));  // at 10: below 2^64
+    // At 10: below 2^64.
+    if (digits != nullptr)
+        *digits = static_cast<std::uint64_t>(shifted(static_cast<u128>(b.m) * ten_to(10), b.s));
     return 10;
 }
 
@@ -212,6 +223,8 @@ int clamped(int count) { return count < 0 ? 0 : count > 9 ? 10 : count; }
 // double, and from 2^23 every float, is a whole number: 0.
 int fixed_count(double a, bool as_float) {
     if (a < tolerance) return 0;  // "%.0f" reads back as 0, within it
+    // A whole number: "%.0f" writes it exactly, and it reads back as itself.
+    if (a < 0x1p52 && a == static_cast<double>(static_cast<std::int64_t>(a))) return 0;
     if (a <= 0x1p23) return fixed_trials(a, as_float);
     if (as_float || a >= 0x1p52) return 0;
     int digits = 0, x = 0;
@@ -271,10 +284,14 @@ int exponent_count(double a, bool as_float) {
 
 }  // namespace
 
-int fixed_digits(double x, std::int8_t kind, std::uint64_t& digits) {
+int fixed_digits(double x, std::int8_t kind, std::uint64_t& digits, bool nearest) {
     double a = std::fabs(x);
-    if (!(a >= tolerance && a <= 0x1p23) || std::fegetround() != FE_TONEAREST) return -1;
+    if (!(a >= tolerance && a <= 0x1p23) || !nearest) return -1;
     return fixed_trials(a, kind == vfloat, &digits);
+}
+
+int fixed_digits(double x, std::int8_t kind, std::uint64_t& digits) {
+    return fixed_digits(x, kind, digits, std::fegetround() == FE_TONEAREST);
 }
 
 // The trials as exact arithmetic where that is proven to give what printf
@@ -283,7 +300,11 @@ int fixed_digits(double x, std::int8_t kind, std::uint64_t& digits) {
 // text of c - 1 (at least 1 significant digit either way), so its count
 // follows from e's.
 int decimals(double x, std::int8_t kind, char letter) {
-    if (!std::isfinite(x) || std::fegetround() != FE_TONEAREST) return trial_decimals(x, kind, letter);
+    return decimals(x, kind, letter, std::fegetround() == FE_TONEAREST);
+}
+
+int decimals(double x, std::int8_t kind, char letter, bool nearest) {
+    if (!std::isfinite(x) || !nearest) return trial_decimals(x, kind, letter);
     double a = std::fabs(x);
     bool as_float = kind == vfloat;
     if (letter == 'f' || letter == 'F') return fixed_count(a, as_float);
@@ -302,7 +323,7 @@ int ndp(const void* value, const char* spec) {
     if (f.real_letter == '\0') return 0;  // no real conversion: nothing to try
     detail::fp_state caller;
     detail::fp_hold(caller);
-    int count = detail::decimals(detail::real(value, f.kind), f.kind, f.real_letter);
+    int count = detail::decimals(detail::real(value, f.kind), f.kind, f.real_letter, caller.nearest);
     detail::fp_restore(caller);
     return count;
 }

@@ -30,12 +30,15 @@ struct numeric_state {
 void numeric_hold(numeric_state& caller);
 void numeric_restore(const numeric_state& caller);
 
-// The flags and traps in force at fp_hold, in the platform's own form.
+// The flags and traps in force at fp_hold, in the platform's own form, and
+// whether the caller rounds to nearest, read with them.
 struct fp_state {
     alignas(std::max_align_t) unsigned char saved[64];
+    bool nearest;
 };
 
-// Saves the state, clears the flags and turns every trap off.
+// Saves the state and turns every trap off. The caller's flags may stay
+// raised meanwhile: nothing reads them before fp_restore.
 void fp_hold(fp_state& caller);
 
 // Puts the saved flags and traps back exactly: whatever the library's own

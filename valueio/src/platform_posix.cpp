@@ -47,24 +47,30 @@ int format_bits(char* out, std::size_t size, const fields& f, unsigned long long
 // double, run in the SSE unit: its control and status register, MXCSR, is
 // the state to keep, a read and a write, where feholdexcept and fesetenv
 // also save and load the x87 environment. The x87 unit is left as the
-// caller has it. The FE_ flags are MXCSR's status bits; its trap masks lie
-// at bits 7 to 12.
-static constexpr unsigned status_bits = 0x3f;
+// caller has it. The FE_ flags are MXCSR's status bits (0 to 5); its trap
+// masks lie at bits 7 to 12, its rounding control at 13 and 14.
 static constexpr unsigned trap_masks = 0x1f80;
 
+static constexpr unsigned rounding_bits = 0x6000;  // 0: to nearest
+
+// One read gives the state and the rounding mode; a write of MXCSR costs
+// more than the read, and is made only where a trap is on.
 void fp_hold(fp_state& caller) {
     unsigned csr = _mm_getcsr();
     std::memcpy(caller.saved, &csr, sizeof csr);
-    _mm_setcsr((csr | trap_masks) & ~status_bits);
+    caller.nearest = (csr & rounding_bits) == 0;
+    if ((csr & trap_masks) != trap_masks) _mm_setcsr(csr | trap_masks);
 }
 
 // A flag set in MXCSR is only a flag, whatever its trap: none is taken for
 // it. (glibc's fesetexceptflag sets it in the x87 unit too, which takes an
-// enabled trap at the caller's next x87 instruction.)
+// enabled trap at the caller's next x87 instruction.) Where the library
+// raised no flag of its own, the register holds the caller's state already.
 void fp_restore(const fp_state& caller, int set) {
     unsigned csr = 0;
     std::memcpy(&csr, caller.saved, sizeof csr);
-    _mm_setcsr(csr | (static_cast<unsigned>(set) & FE_ALL_EXCEPT));
+    unsigned wanted = csr | (static_cast<unsigned>(set) & FE_ALL_EXCEPT);
+    if (_mm_getcsr() != wanted) _mm_setcsr(wanted);
 }
 
 #else
@@ -75,6 +81,7 @@ void fp_hold(fp_state& caller) {
     std::fenv_t env;
     std::feholdexcept(&env);
     std::memcpy(caller.saved, &env, sizeof env);
+    caller.nearest = std::fegetround() == FE_TONEAREST;
 }
 
 // The flags to set are raised while every trap is still off and read in

@@ -124,6 +124,7 @@ void fp_hold(fp_state& caller) {
     __asm__ volatile("fnstenv %0\n\tfnclex" : "=m"(s.x87));
     _mm_setcsr((s.mxcsr | trap_masks) & ~status_bits);
     std::memcpy(caller.saved, &s, sizeof s);
+    caller.nearest = (s.mxcsr & 0x6000) == 0;  // MXCSR's rounding control: 0 is to nearest
 }
 
 // A flag to set goes into MXCSR alone, where a flag is only a flag whatever

@@ -14,6 +14,7 @@ namespace valueio::detail {
 // refuse the conversion). C libraries differ on what they do with them
 // (MinGW-w64 shows " 65,535" for " u"), so they are not handed on.
 unsigned handed_flags(unsigned flags, char letter) {
+    if (flags == 0) return 0;
     flags &= ~flag_bit('\'');
     if (in(letter, "ouxX")) flags &= ~(flag_bit(' ') | flag_bit('+'));
     if (in(letter, "diucs")) flags &= ~flag_bit('#');

@@ -175,8 +175,9 @@ static bool ask_for_value(void* var, const detail::fields& f, double def, const 
     alignas(double) unsigned char temp[sizeof(double)];
     store_default(temp, f.kind, def);
     char shown[detail::text_size];
-    if (!detail::text_of(shown, temp, f)) return false;
-    detail::put("", shown, f);
+    int length = detail::text_of(shown, temp, f);
+    if (length < 0) return false;
+    detail::put("", shown, static_cast<std::size_t>(length), f);
     if (unit[0] != '\0')
         std::printf(" %s] ? ", unit);
     else

@@ -16,35 +16,52 @@ namespace valueio::detail {
 
 // "%.<count>f" of a value whose digits are known: the sign, the digits
 // with count of them behind a point, zeros in front where they are fewer.
-// Written backwards, two digits at a time, then copied once.
+// Written backwards, two digits at a time, the decimals and then the whole
+// part, and copied once.
+namespace {
+
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void put_pair(char* at, std::uint64_t pair) { std::memcpy(at, digit_pairs + 2 * pair, 2); }
+
+// n's last width digits, zeros in front, ending at end; where they begin.
+char* backwards(char* end, std::uint64_t n, int width) {
+    char* p = end;
+    for (; width >= 2; width -= 2, n /= 100) put_pair(p -= 2, n % 100);
+    if (width == 1) *--p = static_cast<char>('0' + n % 10);
+    return p;
+}
+
+// All of n's digits, ending at end; where they begin.
+char* backwards(char* end, std::uint64_t n) {
+    char* p = end;
+    for (; n >= 100; n /= 100) put_pair(p -= 2, n % 100);
+    if (n >= 10)
+        put_pair(p -= 2, n);
+    else
+        *--p = static_cast<char>('0' + n);
+    return p;
+}
+
+constexpr std::uint64_t powers_of_ten[] = {1,       10,       100,       1000,       10000,      100000,
+                                           1000000, 10000000, 100000000, 1000000000, 10000000000};
+
+}  // namespace
+
 int decimal_text(char* out, bool negative, std::uint64_t digits, int count) {
-    static constexpr char pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     char text[32];
     char* end = text + sizeof text;
     char* p = end;
-    int written = 0;
-    auto put_digit = [&](char c) {
-        if (written == count && count > 0) *--p = '.';
-        *--p = c;
-        ++written;
-    };
-    while (digits >= 100) {
-        std::size_t pair = static_cast<std::size_t>(digits % 100) * 2;
-        digits /= 100;
-        put_digit(pairs[pair + 1]);
-        put_digit(pairs[pair]);
+    std::uint64_t whole = digits;
+    if (count > 0) {
+        whole = digits / powers_of_ten[count];
+        p = backwards(end, digits - whole * powers_of_ten[count], count);
+        *--p = '.';
     }
-    if (digits >= 10) {
-        std::size_t pair = static_cast<std::size_t>(digits) * 2;
-        put_digit(pairs[pair + 1]);
-        put_digit(pairs[pair]);
-    } else {
-        put_digit(static_cast<char>('0' + digits));
-    }
-    while (written <= count) put_digit('0');
+    p = backwards(p, whole);
     if (negative) *--p = '-';
     auto n = static_cast<std::size_t>(end - p);
     std::memcpy(out, p, n);
@@ -113,23 +130,29 @@ void upper_case(char* s) {
 // std::to_chars writes as C++ defines it, as printf's: reals under e, f and
 // g at their precision (printf's 6 by default), whole numbers without a
 // precision. Anything else goes to the platform's printing.
-int plain(char* out, const fields& f, const void* v) {
+int plain(char* out, const fields& f, const void* v, bool nearest) {
     if (f.width >= 0 || handed_flags(f.flags, f.letter) != 0) return -1;
     // std::to_chars rounds to nearest whatever the rounding mode, printf by it.
-    if (is_real(f.kind) && std::fegetround() != FE_TONEAREST) return -1;
+    if (is_real(f.kind) && !nearest) return -1;
     char* end = out + text_size - 1;
-    if (is_real(f.kind) && in(f.letter, "eEfFgG")) {
+    char letter = f.letter;
+    bool fixed = letter == 'f' || letter == 'F', scientific = letter == 'e' || letter == 'E';
+    if (is_real(f.kind) && (fixed || scientific || letter == 'g' || letter == 'G')) {
         double x = real(v, f.kind);
-        auto form = in(f.letter, "fF")   ? std::chars_format::fixed
-                    : in(f.letter, "eE") ? std::chars_format::scientific
-                                         : std::chars_format::general;
+        auto form = fixed        ? std::chars_format::fixed
+                    : scientific ? std::chars_format::scientific
+                                 : std::chars_format::general;
         int len = written_length(out, std::to_chars(out, end, x, form, f.precision < 0 ? 6 : f.precision));
-        if (in(f.letter, "EG")) upper_case(out);
+        if (letter == 'E' || letter == 'G') upper_case(out);
         return len;
     }
-    if (f.precision >= 0 || !in(f.letter, "diuoxX")) return -1;
-    if (in(f.letter, "di")) return written_length(out, std::to_chars(out, end, signed_value(v, f.kind)));
-    int base = f.letter == 'o' ? 8 : in(f.letter, "xX") ? 16 : 10;
+    bool hex = letter == 'x' || letter == 'X';
+    if (letter == 'd' || letter == 'i') {
+        if (f.precision >= 0) return -1;
+        return written_length(out, std::to_chars(out, end, signed_value(v, f.kind)));
+    }
+    if (f.precision >= 0 || !(letter == 'u' || letter == 'o' || hex)) return -1;
+    int base = letter == 'o' ? 8 : hex ? 16 : 10;
     int len = written_length(out, std::to_chars(out, end, unsigned_bits(v, f.kind), base));
     if (f.letter == 'X') upper_case(out);
     return len;
@@ -137,13 +160,13 @@ int plain(char* out, const fields& f, const void* v) {
 
 // Formats the value alone, under the conversion rebuilt for the type that
 // is passed; returns the length the formatting needs.
-int format(char* out, const fields& f, const void* v) {
+int format(char* out, const fields& f, const void* v, bool nearest) {
     if (f.letter == '\0') {
         out[0] = '\0';
         return 0;
     }
     if (!is_real(f.kind) || std::isfinite(real(v, f.kind))) {
-        int len = plain(out, f, v);
+        int len = plain(out, f, v, nearest);
         if (len >= 0) return len;
     }
     char conv[conversion_size];
@@ -173,102 +196,122 @@ bool has_exponent_letter(const char* s, std::size_t n) {
 
 // Any "e" or "E" in the shown text calls for engineering notation: the
 // exponent of the conversion, or one in the text around it ("lf deg").
-bool wants_engineering(const char* num, const fields& f) {
-    return has_exponent_letter(f.front, f.front_length) || has_exponent_letter(num, std::strlen(num)) ||
+bool wants_engineering(const char* num, std::size_t length, const fields& f) {
+    return has_exponent_letter(f.front, f.front_length) || has_exponent_letter(num, length) ||
            has_exponent_letter(f.back, f.back_length);
 }
 
-// Puts ',' between groups of three integer digits of the number, counted
-// from the end of those digits (a '.', a blank, the end of the text). The
-// walk goes on towards the start past a sign or padding, but puts no
-// separator behind anything but a digit. The tail moves up in place.
-// All the points are found first, in the text as formatted, and the text
-// moves up once, from its end.
-bool group(char* num, std::size_t size) {
-    const char* first = num;
-    while (*first != '\0' && !digit(*first)) ++first;
-    if (*first == '\0') return true;  // no digit: nothing to group
-    const char* end = first;
-    while (digit(*end)) ++end;
-    std::size_t points[text_size / 3];
-    std::size_t count = 0;
-    for (std::ptrdiff_t pos = (end - num) - 3; pos >= 1; pos -= 3)
-        if (digit(num[pos - 1])) points[count++] = static_cast<std::size_t>(pos);
-    if (count == 0) return true;
-    std::size_t len = std::strlen(num);
-    if (len + count >= size) return false;
-    // points run from the end towards the start: each segment behind a
-    // point moves up by the points at or before it.
-    std::size_t tail = len + 1;  // the zero moves too
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t at = points[i];
-        std::memmove(num + at + count - i, num + at, tail - at);
-        num[at + count - i - 1] = ',';
-        tail = at;
+// Where a shown text is built: its length so far, within size bytes.
+struct text_out {
+    char* text;
+    std::size_t size;
+    std::size_t length = 0;
+};
+
+// Appends the number's text with ',' between groups of three integer
+// digits, counted from the end of those digits (a '.', a blank, the end of
+// the text); the text before the first digit (a sign, padding) and after
+// the digits as it stands. One pass: each byte is copied once.
+bool append_grouped(text_out& out, const char* num, std::size_t length) {
+    std::size_t first = 0;
+    while (first < length && !digit(num[first])) ++first;
+    std::size_t end = first;
+    while (end < length && digit(num[end])) ++end;
+    std::size_t separators = end > first ? (end - first - 1) / 3 : 0;
+    if (out.length + length + separators >= out.size) return false;
+    char* o = out.text + out.length;
+    auto copy = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) *o++ = num[i];
+    };
+    // The first group has one to three digits, every later one three.
+    std::size_t at = first + (end - first - separators * 3);
+    copy(0, at);
+    for (; at < end; at += 3) {
+        *o++ = ',';
+        copy(at, at + 3);
     }
+    copy(end, length);
+    *o = '\0';
+    out.length += length + separators;
     return true;
 }
 
 // Appends n characters of literal text, a doubled "%%" as one '%'.
-bool append_literal(char* out, std::size_t size, const char* from, std::size_t n) {
-    std::size_t len = std::strlen(out);
+bool append_literal(text_out& out, const char* from, std::size_t n) {
     for (const char* p = from; p < from + n; ++p) {
         if (p[0] == '%' && p + 1 < from + n && p[1] == '%') ++p;
-        if (len + 1 >= size) return false;
-        out[len++] = *p;
+        if (out.length + 1 >= out.size) return false;
+        out.text[out.length++] = *p;
     }
-    out[len] = '\0';
+    out.text[out.length] = '\0';
     return true;
 }
 
-bool append(char* out, std::size_t size, const char* s) {
-    std::size_t len = std::strlen(out);
-    std::size_t add = std::strlen(s);
-    if (len + add >= size) return false;
-    std::memcpy(out + len, s, add + 1);
+bool append(text_out& out, const char* s, std::size_t n) {
+    if (out.length + n >= out.size) return false;
+    std::memcpy(out.text + out.length, s, n);
+    out.length += n;
+    out.text[out.length] = '\0';
     return true;
 }
 
-// The text of the value with the literal text of the spec around it; false
-// for a spec or a value that cannot be shown in full.
-bool compose(char* shown, std::size_t size, const void* value, fields f) {
-    if (!f.printable()) return false;
+// The text of the value with the literal text of the spec around it, and
+// its length; -1 for a spec or a value that cannot be shown in full.
+int compose(char* shown, std::size_t size, const void* value, fields f, bool nearest) {
+    if (!f.printable()) return -1;
     bool realkind = is_real(f.kind);
     double x = realkind ? real(value, f.kind) : 0;
     char num[text_size];
+    text_out out{shown, size};
+    shown[0] = '\0';
     // A finite bare e or E text is replaced by its engineering notation
     // whole: it is not made. Its decimals matter only where ten would not
     // fit the rebuilt format.
-    if (realkind && f.bare && in(f.letter, "eE") && std::isfinite(x)) {
+    if (realkind && f.bare && (f.letter == 'e' || f.letter == 'E') && std::isfinite(x)) {
         f.precision = 10;
-        if (!rebuilt_fits(f)) f.precision = decimals(x, f.kind, f.letter);
-        if (!rebuilt_fits(f) || !engineer(num, sizeof num, f.kind, value)) return false;
-        shown[0] = '\0';
-        return group(num, sizeof num) && append(shown, size, num) &&
-               append_literal(shown, size, f.back, f.back_length);
+        if (!rebuilt_fits(f)) f.precision = decimals(x, f.kind, f.letter, nearest);
+        if (!rebuilt_fits(f) || !engineer(num, sizeof num, f.kind, value)) return -1;
+        bool made = append_grouped(out, num, std::strlen(num)) && append_literal(out, f.back, f.back_length);
+        return made ? static_cast<int>(out.length) : -1;
     }
     // A bare real's precision is its count; under f its text comes from the
-    // digits the count computed, where it did.
+    // digits the count computed, where it did: digits, a point and a sign
+    // alone.
     int len = -1;
+    bool digits_alone = false;
     if (realkind && f.bare) {
         std::uint64_t digits = 0;
-        f.precision = in(f.letter, "fF") ? fixed_digits(x, f.kind, digits) : -1;
-        if (f.precision >= 0)
+        f.precision = f.letter == 'f' || f.letter == 'F' ? fixed_digits(x, f.kind, digits, nearest) : -1;
+        if (f.precision >= 0) {
             len = decimal_text(num, std::signbit(x), digits, f.precision);
-        else
-            f.precision = decimals(x, f.kind, f.letter);
-        if (!rebuilt_fits(f)) return false;
+            digits_alone = true;
+        } else {
+            f.precision = decimals(x, f.kind, f.letter, nearest);
+        }
+        if (!rebuilt_fits(f)) return -1;
     }
-    if (len < 0) len = format(num, f, value);
-    if (len < 0 || static_cast<std::size_t>(len) >= sizeof num) return false;
-    // The shown text is a zero-terminated text: a character of code 0 ends it.
-    bool ended = std::strlen(num) < static_cast<std::size_t>(len);
-    if (realkind && wants_engineering(num, f) && !engineer(num, sizeof num, f.kind, value)) return false;
+    if (len < 0) len = format(num, f, value, nearest);
+    if (len < 0 || static_cast<std::size_t>(len) >= sizeof num) return -1;
+    auto length = static_cast<std::size_t>(len);
+    // The shown text is a zero-terminated text: a character of code 0 (of
+    // a char) ends it.
+    bool ended = false;
+    if (f.kind == vchar) {
+        std::size_t upto = std::strlen(num);
+        ended = upto < length;
+        length = upto;
+    }
+    if (realkind && (digits_alone ? f.front_length + f.back_length > 0 : true) &&
+        wants_engineering(num, length, f)) {
+        if (!engineer(num, sizeof num, f.kind, value)) return -1;
+        length = std::strlen(num);
+    }
     // Groups of three are decimal groups: a number in base 8 or 16 has none.
-    if (f.kind >= vint && !in(f.letter, "oxX") && !group(num, sizeof num)) return false;
-    shown[0] = '\0';
-    return append_literal(shown, size, f.front, f.front_length) && append(shown, size, num) &&
-           (ended || append_literal(shown, size, f.back, f.back_length));
+    bool grouped = f.kind >= vint && f.letter != 'o' && f.letter != 'x' && f.letter != 'X';
+    bool made = append_literal(out, f.front, f.front_length) &&
+                (grouped ? append_grouped(out, num, length) : append(out, num, length)) &&
+                (ended || append_literal(out, f.back, f.back_length));
+    return made ? static_cast<int>(out.length) : -1;
 }
 
 }  // namespace
@@ -276,42 +319,42 @@ bool compose(char* shown, std::size_t size, const void* value, fields f) {
 // Reading back trial texts and working out a mantissa raise flags of their
 // own (overflow, underflow): none of them is the caller's business. The
 // whole number and text kinds do no floating-point arithmetic: no hold.
-bool text_of(char (&shown)[text_size], const void* value, const fields& f) {
-    if (!is_real(f.kind)) return compose(shown, sizeof shown, value, f);
+int text_of(char (&shown)[text_size], const void* value, const fields& f) {
+    if (!is_real(f.kind)) return compose(shown, sizeof shown, value, f, true);
     fp_state caller;
     fp_hold(caller);
-    bool made = compose(shown, sizeof shown, value, f);
+    int length = compose(shown, sizeof shown, value, f, caller.nearest);
     fp_restore(caller);
-    return made;
+    return length;
 }
 
 // One write for the text, with the " = " in front of it and the newline
 // behind it, and one for a label.
-void put(const char* label, const char* shown, const fields& f) {
+void put(const char* label, const char* shown, std::size_t length, const fields& f) {
     char line[text_size + 5];
     std::size_t n = 0;
     if (label[0] != '\0') {
         std::fputs(label, stdout);
-        std::memcpy(line, " = ", 3);
-        n = 3;
+        line[n++] = ' ';
+        line[n++] = '=';
+        line[n++] = ' ';
     }
-    std::size_t length = std::strlen(shown);
     std::memcpy(line + n, shown, length);
     n += length;
     if (f.newline && std::string_view(shown, length).find('\n') == std::string_view::npos) line[n++] = '\n';
-    line[n] = '\0';
-    std::fputs(line, stdout);
+    std::fwrite(line, 1, n, stdout);
 }
 
 bool show_value(const char* label, const void* value, unsigned kinds, const char* spec) {
     fields f = read_spec(spec);
     if (f.kind < 0) fail(cf_error);
     char shown[text_size];
-    if ((kinds & kind_bit(f.kind)) == 0 || !text_of(shown, value, f)) {
+    int length = (kinds & kind_bit(f.kind)) == 0 ? -1 : text_of(shown, value, f);
+    if (length < 0) {
         fail(vpr_error);
         return false;
     }
-    put(label, shown, f);
+    put(label, shown, static_cast<std::size_t>(length), f);
     return true;
 }
 

@@ -150,6 +150,16 @@ constexpr const char* letters(std::int8_t kind) {
 // flag_letters[i].
 inline constexpr char flag_letters[] = "-+ #0'";
 
+// One comparison each, where a walk over flag_letters takes several for
+// every character of every spec read.
+constexpr bool is_flag(char c) {
+    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
+}
+
+constexpr bool is_length_modifier(char c) {
+    return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
+}
+
 constexpr unsigned flag_bit(char flag) {
     unsigned bit = 1;
     for (const char* f = flag_letters; *f != flag; ++f) bit <<= 1;
@@ -201,8 +211,8 @@ constexpr int read_number(const char*& p) {
 // a minimum of digits for whole numbers, the digits behind the point for
 // reals, and under g with '#' the significant digits it keeps.
 constexpr bool lengthens(char letter, unsigned flags) {
-    if (in(letter, "gG")) return (flags & flag_bit('#')) != 0;
-    return !in(letter, "sc");
+    if (letter == 'g' || letter == 'G') return (flags & flag_bit('#')) != 0;
+    return letter != 's' && letter != 'c';
 }
 
 // A precision that only bounds the text (a text bounds what s shows, c
@@ -211,7 +221,7 @@ constexpr bool lengthens(char letter, unsigned flags) {
 // fits.
 constexpr int bounded_precision(const fields& f) {
     if (f.precision < 0 || lengthens(f.letter, f.flags)) return f.precision;
-    int most = in(f.letter, "gG") ? all_digits : static_cast<int>(text_size);
+    int most = f.letter == 'g' || f.letter == 'G' ? all_digits : static_cast<int>(text_size);
     return f.precision > most ? most : f.precision;
 }
 
@@ -227,10 +237,10 @@ constexpr bool fits_text(const fields& f) {
 // letter the kind allows. Returns what stands behind it, or nullptr with
 // the reason.
 constexpr const char* read_conversion(const char* p, fields& f) {
-    for (; in(*p, flag_letters); ++p) f.flags |= flag_bit(*p);
+    for (; is_flag(*p); ++p) f.flags |= flag_bit(*p);
     if (digit(*p)) f.width = read_number(p);
     if (*p == '.') f.precision = read_number(++p);
-    while (in(*p, "hlLqjzt")) ++p;
+    while (is_length_modifier(*p)) ++p;
     if (!in(*p, letters(f.kind))) {
         f.why = refusal::conversion;
         return nullptr;
