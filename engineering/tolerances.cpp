@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -17,30 +18,36 @@ namespace {
 // A value rounded, half to even, to a number of decimals as its shortest
 // decimal text reads: 0.0265 mm to 0.001 is 0.026, as the tables have it.
 double decimal_rounded(double x, int places) {
-    char text[64];
-    auto [end, err] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
+    char text[72];  // a carry's digit in front of the text, and its end
+    char* digits = text + 1;
+    auto [end, err] = std::to_chars(digits, text + sizeof text - 1, x, std::chars_format::fixed);
     if (err != std::errc()) return x;
-    std::string s(text, end);
+    std::string_view s(digits, static_cast<std::size_t>(end - digits));
     std::size_t point = s.find('.');
-    if (point == std::string::npos || s.size() - point - 1 <= static_cast<std::size_t>(places)) return x;
+    if (point == std::string_view::npos || s.size() - point - 1 <= static_cast<std::size_t>(places)) return x;
     std::size_t keep = point + 1 + static_cast<std::size_t>(places);
-    std::string rest = s.substr(keep);
-    s.resize(keep);
-    if (s.back() == '.') s.pop_back();
-    bool beyond_half = rest.find_first_not_of('0', 1) != std::string::npos;
-    bool up = rest[0] > '5' || (rest[0] == '5' && (beyond_half || (s.back() - '0') % 2 == 1));
+    std::string_view rest = s.substr(keep);
+    std::size_t kept = digits[keep - 1] == '.' ? keep - 1 : keep;
+    bool beyond_half = rest.find_first_not_of('0', 1) != std::string_view::npos;
+    bool up = rest[0] > '5' || (rest[0] == '5' && (beyond_half || (digits[kept - 1] - '0') % 2 == 1));
+    digits[kept] = '\0';
     // The kept digits one up in their last place, the carry moving left.
-    for (std::size_t i = s.size(); up && i-- > 0;) {
-        if (s[i] == '.' || s[i] == '-') continue;
-        if (s[i] == '9') {
-            s[i] = '0';
+    for (std::size_t i = kept; up && i-- > 0;) {
+        if (digits[i] == '.' || digits[i] == '-') continue;
+        if (digits[i] == '9') {
+            digits[i] = '0';
             continue;
         }
-        ++s[i];
+        ++digits[i];
         up = false;
     }
-    if (up) s.insert(s[0] == '-' ? 1 : 0, 1, '1');
-    return std::strtod(s.c_str(), nullptr);
+    const char* rounded = digits;
+    if (up) {  // a 1 in front, behind the sign
+        rounded = text;
+        text[0] = digits[0] == '-' ? '-' : '1';
+        if (digits[0] == '-') digits[0] = '1';
+    }
+    return std::strtod(rounded, nullptr);
 }
 
 double to_thousandth(double x) { return decimal_rounded(x, 3); }

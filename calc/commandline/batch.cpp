@@ -93,16 +93,21 @@ int run_batch(const request& q) {
     length_unit unit = q.length.unit;
     std::string line;
     line.reserve(longest_line + byte_order_mark.size() + 1);
+    // What each line is read into and answered with lives from line to
+    // line, so that a row takes no memory of its own: each assignment
+    // reuses the room of the one before.
+    const std::vector<method> methods = methods_of(q);
+    thread t;
+    std::string why;
+    result r;
     read got = read::line;
     for (long number = 1; (got = read_line(line, number == 1)) != read::end && got != read::failed;
          ++number) {
         if (got != read::too_long && comment_or_blank(line)) continue;
-        thread t;
-        std::string why;
         bool sized = got == read::line && read_thread(line, t, why);
         if (sized && unit == length_unit::unstated) unit = own_unit(t);
-        for (method by : methods_of(q)) {
-            result r;
+        for (method by : methods) {
+            r = result{};
             r.line = number;
             r.sized = sized;
             if (got == read::too_long) {

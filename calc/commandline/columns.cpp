@@ -8,7 +8,7 @@
 namespace {
 
 cell number(double x) { return {cell_kind::number, x, {}, false}; }
-cell text(std::string s) { return {cell_kind::text, 0, std::move(s), false}; }
+cell text(std::string_view s) { return {cell_kind::text, 0, s, false}; }
 cell boolean(bool b) { return {cell_kind::boolean, 0, {}, b}; }
 cell none() { return {}; }
 
@@ -255,9 +255,13 @@ std::vector<const column*> table_columns(const request& q) {
 cell value_of(const column& c, const result& r) { return has(c, r) ? c.value(r) : none(); }
 std::string text_of(const column& c, const result& r) { return has(c, r) ? c.text(r) : std::string(); }
 
-std::string data_text(const cell& c) {
-    if (c.kind == cell_kind::boolean) return c.flag ? "true" : "false";
-    return shortest(c.number);
+void append_data(std::string& out, const cell& c) {
+    if (c.kind == cell_kind::boolean) {
+        out += c.flag ? "true" : "false";
+        return;
+    }
+    char text[shortest_room];
+    out.append(text, static_cast<std::size_t>(shortest(text, c.number)));
 }
 
 std::string fixed4(double x) { return fixed(x, 4); }

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "request.h"
@@ -86,10 +87,12 @@ enum class needs { nothing, size, result, limits, tolerance };
 // A value as csv and json write it.
 enum class cell_kind { number, text, boolean, none };
 
+// A text is the result's own or a constant: a cell lives no longer than
+// the result that it is read from, and copies nothing.
 struct cell {
     cell_kind kind = cell_kind::none;
     double number = 0;
-    std::string text;
+    std::string_view text;
     bool flag = false;
 };
 
@@ -120,9 +123,9 @@ std::vector<const column*> table_columns(const request& q);
 cell value_of(const column& c, const result& r);
 std::string text_of(const column& c, const result& r);
 
-// A number or a truth as csv and json write it: the shortest text that
-// reads back, true or false.
-std::string data_text(const cell& c);
+// A number or a truth as csv and json write it, appended to out: the
+// shortest text that reads back, true or false.
+void append_data(std::string& out, const cell& c);
 
 // A number as text shows it: four decimals.
 std::string fixed4(double x);

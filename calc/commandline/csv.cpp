@@ -2,32 +2,41 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
 // RFC 4180: a field with a comma, a quote or a line end is quoted, its
 // quotes doubled. Other bytes stand as they are given.
-std::string quoted(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    std::string q = "\"";
-    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
+void append_quoted(std::string& out, std::string_view s) {
+    if (s.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += s;
+        return;
+    }
+    out += '"';
+    for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
-std::string field(const cell& c) {
-    if (c.kind == cell_kind::text) return quoted(c.text);
-    return c.kind == cell_kind::none ? "" : data_text(c);
+void append_field(std::string& out, const cell& c) {
+    if (c.kind == cell_kind::text)
+        append_quoted(out, c.text);
+    else if (c.kind != cell_kind::none)
+        append_data(out, c);
 }
 
-void write_line(const std::string& line) {
+void write_line(std::string& line) {
+    line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
-    std::putchar('\n');
 }
 
 }  // namespace
 
-void write_csv_header(const std::vector<const column*>& shown) {
-    std::string line;
+void write_csv_header(const std::vector<const column*>& shown, std::string& line) {
+    line.clear();
     for (const column* c : shown) {
         if (!line.empty()) line += ',';
         line += c->name;
@@ -35,11 +44,11 @@ void write_csv_header(const std::vector<const column*>& shown) {
     write_line(line);
 }
 
-void write_csv_row(const std::vector<const column*>& shown, const result& r) {
-    std::string line;
+void write_csv_row(const std::vector<const column*>& shown, const result& r, std::string& line) {
+    line.clear();
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (i > 0) line += ',';
-        line += field(value_of(*shown[i], r));
+        append_field(line, value_of(*shown[i], r));
     }
     write_line(line);
 }

@@ -3,11 +3,13 @@
 #ifndef COMMANDLINE_CSV_H
 #define COMMANDLINE_CSV_H
 
+#include <string>
 #include <vector>
 
 #include "columns.h"
 
-void write_csv_header(const std::vector<const column*>& shown);
-void write_csv_row(const std::vector<const column*>& shown, const result& r);
+// Each line is made in line, whose room the next one reuses.
+void write_csv_header(const std::vector<const column*>& shown, std::string& line);
+void write_csv_row(const std::vector<const column*>& shown, const result& r, std::string& line);
 
 #endif

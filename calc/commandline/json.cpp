@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "utf8.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 // A json string: quotes, backslashes and control characters escaped, a
 // byte that is no UTF-8 as U+FFFD.
-std::string quoted(const std::string& s) {
-    std::string q = "\"";
+void append_quoted(std::string& q, std::string_view s) {
+    q += '"';
     for (std::size_t i = 0; i < s.size();) {
         char c = s[i];
         std::size_t n = utf8_character(s, i);
@@ -31,25 +32,30 @@ std::string quoted(const std::string& s) {
         }
         i += n;
     }
-    return q + "\"";
+    q += '"';
 }
 
-std::string value(const cell& c) {
-    if (c.kind == cell_kind::text) return quoted(c.text);
-    return c.kind == cell_kind::none ? "null" : data_text(c);
+void append_value(std::string& out, const cell& c) {
+    if (c.kind == cell_kind::text)
+        append_quoted(out, c.text);
+    else if (c.kind == cell_kind::none)
+        out += "null";
+    else
+        append_data(out, c);
 }
 
 }  // namespace
 
 void write_json_start() { std::putc('[', stdout); }
 
-void write_json_row(const std::vector<const column*>& shown, const result& r, bool first) {
-    std::string object = first ? "\n  {" : ",\n  {";
+void write_json_row(const std::vector<const column*>& shown, const result& r, bool first,
+                    std::string& object) {
+    object = first ? "\n  {" : ",\n  {";
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (i > 0) object += ", ";
-        object += quoted(shown[i]->name);
+        append_quoted(object, shown[i]->name);
         object += ": ";
-        object += value(value_of(*shown[i], r));
+        append_value(object, value_of(*shown[i], r));
     }
     object += '}';
     std::fwrite(object.data(), 1, object.size(), stdout);

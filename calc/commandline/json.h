@@ -3,12 +3,15 @@
 #ifndef COMMANDLINE_JSON_H
 #define COMMANDLINE_JSON_H
 
+#include <string>
 #include <vector>
 
 #include "columns.h"
 
 void write_json_start();
-void write_json_row(const std::vector<const column*>& shown, const result& r, bool first);
+// A row is made in object, whose room the next one reuses.
+void write_json_row(const std::vector<const column*>& shown, const result& r, bool first,
+                    std::string& object);
 void write_json_end(bool any_row);
 
 #endif

@@ -20,7 +20,7 @@ report begin_report(const request& q, bool several, std::span<const result> meas
     switch (q.format) {
     case output_format::csv:
         out.shown = data_columns(q);
-        write_csv_header(out.shown);
+        write_csv_header(out.shown, out.line);
         break;
     case output_format::json:
         out.shown = data_columns(q);
@@ -37,8 +37,8 @@ report begin_report(const request& q, bool several, std::span<const result> meas
 
 void write_row(report& out, const result& r) {
     switch (out.format) {
-    case output_format::csv: write_csv_row(out.shown, r); break;
-    case output_format::json: write_json_row(out.shown, r, out.rows == 0); break;
+    case output_format::csv: write_csv_row(out.shown, r, out.line); break;
+    case output_format::json: write_json_row(out.shown, r, out.rows == 0, out.line); break;
     default:
         if (out.several)
             write_table_row(out.shown, out.width, &r);
