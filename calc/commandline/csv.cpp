@@ -8,8 +8,14 @@ namespace {
 
 // RFC 4180: a field with a comma, a quote or a line end is quoted, its
 // quotes doubled. Other bytes stand as they are given.
+bool needs_quotes(std::string_view s) {
+    for (char c : s)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    return false;
+}
+
 void append_quoted(std::string& out, std::string_view s) {
-    if (s.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!needs_quotes(s)) {
         out += s;
         return;
     }
