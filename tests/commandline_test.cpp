@@ -418,6 +418,20 @@ TEST(commandline, ABatchFromStandardInput) {
     EXPECT_EQ(clean.out.find("bogus"), std::string::npos);
 }
 
+// A line's number is a count, in its digits: 100000 was once 1e+05, the
+// shortest text of the number. Blank lines count and are passed over.
+TEST(commandline, LineNumbersInTheirDigits) {
+    std::string lines = std::string(99999, '\n') + "M10\n" + std::string(899999, '\n') + "M12\n";
+    outcome csv = run(lines, {}, {"--format", "csv", "-"});
+    auto r = rows(csv.out);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]["line"], "100000");
+    EXPECT_EQ(r[1]["line"], "1000000");
+    outcome json = run(lines, {}, {"--format", "json", "-"});
+    EXPECT_NE(json.out.find("\"line\": 100000,"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"line\": 1000000,"), std::string::npos) << json.out;
+}
+
 // A line longer than 4,096 bytes is that line's error, read past without
 // being kept; the line end, a CR and the byte order mark do not count. A
 // read error is an error with its reason.

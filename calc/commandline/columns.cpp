@@ -1,5 +1,6 @@
 #include "columns.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engineering/shortest.h"
@@ -8,6 +9,7 @@
 namespace {
 
 cell number(double x) { return {cell_kind::number, x, {}, false}; }
+cell count(long n) { return {cell_kind::count, static_cast<double>(n), {}, false}; }
 cell text(std::string_view s) { return {cell_kind::text, 0, s, false}; }
 cell boolean(bool b) { return {cell_kind::boolean, 0, {}, b}; }
 cell none() { return {}; }
@@ -38,8 +40,7 @@ std::string strength_text(const strength_used& s, const thread& t) {
 
 const column table[] = {
     {quantity::line, "line", nullptr, nullptr, shown::in_batch, needs::nothing, false, false,
-     [](const result& r) { return number(static_cast<double>(r.line)); },
-     [](const result& r) { return std::to_string(r.line); }},
+     [](const result& r) { return count(r.line); }, [](const result& r) { return std::to_string(r.line); }},
     {quantity::input, "input", nullptr, nullptr, shown::in_batch, needs::nothing, false, true,
      [](const result& r) { return text(r.input); }, [](const result& r) { return r.input; }},
     {quantity::size, "size", "Size", "Size", shown::always, needs::size, false, true,
@@ -261,6 +262,11 @@ void append_data(std::string& out, const cell& c) {
         return;
     }
     char text[shortest_room];
+    if (c.kind == cell_kind::count) {
+        auto written = std::to_chars(text, text + sizeof text, static_cast<long long>(c.number));
+        out.append(text, written.ptr);
+        return;
+    }
     out.append(text, static_cast<std::size_t>(shortest(text, c.number)));
 }
 

@@ -85,7 +85,9 @@ enum class shown {
 enum class needs { nothing, size, result, limits, tolerance };
 
 // A value as csv and json write it.
-enum class cell_kind { number, text, boolean, none };
+// A count (a line's number) is written in its digits, where a number's
+// shortest text may have an exponent (100000 is 1e+05).
+enum class cell_kind { number, count, text, boolean, none };
 
 // A text is the result's own or a constant: a cell lives no longer than
 // the result that it is read from, and copies nothing.
