@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -285,27 +286,38 @@ void fmt_ld(benchmark::State& s) {
 BENCHMARK(fmt_ld);
 #endif
 
-// Keeps each benchmark's time per call, to print the ratios after the runs:
-// the median of repeated runs where there are repetitions.
+// Keeps each repetition's time per call of each benchmark, to print the
+// ratios after the runs; the console shows the aggregates of repeated
+// runs, and single runs as they are.
 class ratios : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> times;
+    std::map<std::string, std::vector<double>> times;
     void ReportRuns(const std::vector<Run>& runs) override {
+        std::vector<Run> shown;
         for (const Run& r : runs) {
-            const std::string& name = r.run_name.function_name;
-            if (r.aggregate_name == "median" || (r.aggregate_name.empty() && times.count(name) == 0))
-                times[name] = r.GetAdjustedCPUTime();
+            if (r.aggregate_name.empty()) times[r.run_name.function_name].push_back(r.GetAdjustedCPUTime());
+            if (!r.aggregate_name.empty() || r.repetitions <= 1) shown.push_back(r);
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
 };
 
-// The ratio of routine to peer on a set ("" for the whole numbers).
+// The ratio of routine to peer on a set ("" for the whole numbers): the
+// median of the ratios of their repetitions taken in turn, and their
+// range.
 void ratio(const ratios& r, const char* routine, const char* peer, const std::string& set) {
     std::string suffix = set.empty() ? "" : "_" + set;
     auto a = r.times.find(routine + suffix), b = r.times.find(peer + suffix);
-    if (a == r.times.end() || b == r.times.end() || b->second <= 0) return;
-    std::printf("%-8s against %-10s %-14s %6.2fx\n", routine, peer, set.c_str(), a->second / b->second);
+    if (a == r.times.end() || b == r.times.end()) return;
+    std::vector<double> each;
+    for (std::size_t i = 0; i < a->second.size() && i < b->second.size(); ++i)
+        if (b->second[i] > 0) each.push_back(a->second[i] / b->second[i]);
+    if (each.empty()) return;
+    std::sort(each.begin(), each.end());
+    double median = each.size() % 2 == 1 ? each[each.size() / 2]
+                                         : (each[each.size() / 2 - 1] + each[each.size() / 2]) / 2;
+    std::printf("%-8s against %-10s %-14s %6.2fx  (%.2f-%.2f over %zu runs)\n", routine, peer, set.c_str(),
+                median, each.front(), each.back(), each.size());
 }
 
 }  // namespace
