@@ -14,10 +14,6 @@
 
 namespace valueio::detail {
 
-// "%.<count>f" of a value whose digits are known: the sign, the digits
-// with count of them behind a point, zeros in front where they are fewer.
-// Written backwards, two digits at a time, the decimals and then the whole
-// part, and copied once.
 namespace {
 
 constexpr char digit_pairs[] =
@@ -51,6 +47,10 @@ constexpr std::uint64_t powers_of_ten[] = {1,       10,       100,       1000,  
 
 }  // namespace
 
+// "%.<count>f" of a value whose digits are known: the sign, the digits
+// with count of them behind a point, zeros in front where they are fewer.
+// Written backwards, two digits at a time, the decimals and then the whole
+// part, and copied once.
 int decimal_text(char* out, bool negative, std::uint64_t digits, int count) {
     char text[32];
     char* end = text + sizeof text;
