@@ -277,14 +277,12 @@ std::string shortest_fixed(double x) {
 
 namespace {
 
-constexpr std::uint64_t small_powers[] = {1, 10, 100, 1000, 10000};
-
 // |x| * 10^places rounded half to even, from x's bits: |x| = m 2^e exactly,
 // so the product m 10^places (below 2^67) shifted by -e is the whole part
 // and the bits shifted out are the remainder to round by.
 std::uint64_t scaled_rounded(double x, int places) {
     binary b = binary_of(x);
-    uint128 product = uint128{b.m} * small_powers[places];
+    uint128 product = uint128{b.m} * tens[places];
     if (b.e >= 0) return static_cast<std::uint64_t>(product << b.e);
     int shift = -b.e;
     if (shift >= 128) return 0;  // below 2^-60: far below a half
@@ -299,20 +297,20 @@ std::uint64_t scaled_rounded(double x, int places) {
 int fixed(char* out, double x, int places) {
     constexpr double exact_below = 9007199254740992.0;  // 2^53: the scaled value fits a double's mantissa
     double magnitude = std::fabs(x);
-    if (!(places >= 0 && places <= 4 && magnitude < exact_below / static_cast<double>(small_powers[places])))
+    if (!(places >= 0 && places <= 4 && magnitude < exact_below / static_cast<double>(tens[places])))
         return std::snprintf(out, 400, "%.*f", places, x);
     std::uint64_t n = scaled_rounded(magnitude, places);
-    char digits[24];  // 2^53 has 16 digits
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0 || count <= places);
+    // Its digits, a zero at least in front of the point: 2^53 has 16.
+    int count = places + 1;
+    while (count < 16 && n >= tens[count]) ++count;
+    char d[18];
+    put_eighteen(d, n);
+    const char* digits = d + 18 - count;
     int length = 0;
     if (std::signbit(x)) out[length++] = '-';
-    for (int i = count; i-- > 0;) {
+    for (int i = 0; i < count; ++i) {
+        if (i == count - places) out[length++] = '.';
         out[length++] = digits[i];
-        if (i == places && places > 0) out[length++] = '.';
     }
     out[length] = '\0';
     return length;

@@ -301,7 +301,8 @@ int compose(char* shown, std::size_t size, const void* value, fields f, bool nea
         ended = upto < length;
         length = upto;
     }
-    if (realkind && (digits_alone ? f.front_length + f.back_length > 0 : true) &&
+    // Digits alone hold no 'e': only a text around them can.
+    if (realkind && (!digits_alone || f.front_length + f.back_length > 0) &&
         wants_engineering(num, length, f)) {
         if (!engineer(num, sizeof num, f.kind, value)) return -1;
         length = std::strlen(num);
