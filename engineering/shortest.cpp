@@ -1,7 +1,6 @@
 #include "shortest.h"
 
 #include <bit>
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,21 +10,6 @@
 namespace {
 
 __extension__ typedef unsigned __int128 uint128;
-
-// 10^0 to 10^22, exact (10^22 is below 2^74): the scaling of a magnitude
-// from 10^-5 up takes at most 10^21, and a first guess one more.
-constexpr int most_places = 22;
-
-constexpr auto powers_of_ten = [] {
-    struct {
-        uint128 at[most_places + 1];
-    } p{};
-    p.at[0] = 1;
-    for (int i = 1; i <= most_places; ++i) p.at[i] = p.at[i - 1] * 10;
-    return p;
-}();
-
-constexpr uint128 ten_to(int n) { return powers_of_ten.at[n]; }
 
 // A double's bits as m 2^e, m an integer (53 bits for a normal number).
 struct binary {
@@ -148,117 +132,137 @@ int compose(char* out, bool negative, const char* d, int count, int exponent) {
     return static_cast<int>(o + 2 - out);
 }
 
-// The shortest decimal that reads back as a magnitude from 10^-5 to
-// 10^15, and of those the nearest, tied to an even last digit: the
-// magnitude and the bounds of the decimals that read as it are scaled by
-// 10^p to 17 integer digits, exactly, in 128 bits (m 10^p 4 is below
-// 2^125), and the most trailing zeros that a decimal between the bounds
-// can have are looked for.
-int shortest_in_range(char* out, double x) {
-    binary b = binary_of(std::fabs(x));
-    int s = -b.e;  // from 3 to 69 in this range
-    int exponent2 = b.e + 52;
-    int p = 16 - (exponent2 * 1233 >> 12);  // 1233 / 4096: log10(2), rounded down
-    uint128 scaled = uint128{b.m} * ten_to(p);
-    const uint128 low_digits = ten_to(16), high_digits = ten_to(17);
-    while ((scaled >> s) >= high_digits) scaled = uint128{b.m} * ten_to(--p);
-    while ((scaled >> s) < low_digits) scaled = uint128{b.m} * ten_to(++p);
+// floor(log10(2^q)), floor(log10(3/4 2^q)) and floor(log2(10^e)), by
+// fixed-point logarithms that are exact over every double's exponents.
+constexpr int log10_of_power_of_two(int q) { return static_cast<int>(q * 661971961083LL >> 41); }
+constexpr int log10_of_three_quarters(int q) {
+    return static_cast<int>((q * 661971961083LL - 274743187321LL) >> 41);
+}
+constexpr int log2_of_power_of_ten(int e) { return static_cast<int>(e * 913124641741LL >> 38); }
 
-    // The bounds, at a quarter of the magnitude's unit in the last place:
-    // 4m - 2 and 4m + 2, or 4m - 1 below a power of two.
-    int k = s + 2;
-    uint128 mask = (uint128{1} << k) - 1;
-    uint128 unit_p = ten_to(p);
-    uint128 low = (scaled << 2) - (b.lower_gap_halved ? unit_p : unit_p << 1);
-    uint128 high = (scaled << 2) + (unit_p << 1);
-    bool inclusive = b.m % 2 == 0;  // a tie reads as the even mantissa
-    auto a = static_cast<std::uint64_t>(low >> k);
-    if ((low & mask) != 0 || !inclusive) ++a;
-    auto z = static_cast<std::uint64_t>(high >> k);
-    if ((high & mask) == 0 && !inclusive) --z;
-
-    // The most trailing zeros: a decimal of full precision has none or
-    // one, a short one many, found by halving.
-    auto fits = [&](int zeros) { return z / tens[zeros] * tens[zeros] >= a; };
-    int zeros = fits(1) ? 1 : 0;
-    if (zeros == 1 && fits(2)) {
-        int most = 18;  // 10^18 is beyond any bound; 10^17 itself may be within
-        zeros = 2;
-        while (most - zeros > 1) {
-            int mid = (zeros + most) / 2;
-            if (fits(mid))
-                zeros = mid;
-            else
-                most = mid;
-        }
+// 10^j scaled into [2^125, 2^126), plus one: a bound above 10^j 2^(125 -
+// floor(log2 10^j)) that is less than one unit too high, as the search
+// below needs it. Exact powers up to 10^37, so no table of approximations:
+// a double from about 10^-21 to 10^17 is scaled by one of them.
+constexpr int exact_powers = 38;
+struct scale {
+    std::uint64_t high;  // the upper 63 bits
+    std::uint64_t low;   // the lower 63 bits
+};
+constexpr auto scales = [] {
+    struct {
+        scale at[exact_powers];
+    } t{};
+    uint128 power = 1;
+    for (int j = 0; j < exact_powers; ++j) {
+        uint128 g = (power << (125 - log2_of_power_of_ten(j))) + 1;
+        t.at[j] = {static_cast<std::uint64_t>(g >> 63), static_cast<std::uint64_t>(g) & ~(std::uint64_t{1} << 63)};
+        power *= 10;
     }
-    std::uint64_t unit = tens[zeros];
-    // The multiple of unit nearest the scaled magnitude, within the bounds.
-    auto whole = static_cast<std::uint64_t>(scaled >> s);
-    uint128 rest = scaled & ((uint128{1} << s) - 1);
-    std::uint64_t below = whole / unit;
-    uint128 to_below = (uint128{whole - below * unit} << s) + rest;
-    uint128 to_above = (uint128{unit} << s) - to_below;
-    std::uint64_t q = below;
-    if (below * unit < a || to_above < to_below || (to_above == to_below && below % 2 != 0)) q = below + 1;
-    if (q * unit > z) q = below;
+    return t;
+}();
 
-    // The scaled magnitude has 17 digits and the bounds are within 11 of it:
-    // q has as many less the zeros, or one more or one fewer.
-    int count = 17 - zeros;
-    if (q >= tens[count])
-        ++count;
-    else if (count > 1 && q < tens[count - 1])
-        --count;
-    char d[48];  // 18 digits and what copy24 reads past them
-    put_eighteen(d, q);
-    return compose(out, std::signbit(x), d + 18 - count, count, count - 1 + zeros - p);
+// g cp / 2^127, rounded to odd: its whole part, with its lowest bit set
+// where anything of it was cut off.
+std::uint64_t scaled_to_odd(const scale& g, std::uint64_t cp) {
+    auto x1 = static_cast<std::uint64_t>(uint128{g.low} * cp >> 64);
+    uint128 y = uint128{g.high} * cp;
+    auto y0 = static_cast<std::uint64_t>(y), y1 = static_cast<std::uint64_t>(y >> 64);
+    std::uint64_t z = (y0 >> 1) + x1;
+    constexpr std::uint64_t low63 = ~(std::uint64_t{1} << 63);
+    return (y1 + (z >> 63)) | ((z & low63) + low63) >> 63;
 }
 
-// The text of a magnitude from 10^-5 to 10^15 that a decimal of at most
-// six places reads back as. n / 10^6, n the integer nearest x 10^6, is
-// the nearest double to the decimal n 10^-6, as reading the decimal gives
-// in rounding to nearest: equal to x, it proves that the decimal reads
-// back. Below 10^15 no other integer near x 10^6 can, so where it fails no
-// decimal of six places or fewer reads back; where it holds, n's trailing
-// zeros give the fewest places. An integer beyond 10^9 is tried at none.
-// Zero where no such decimal reads back as x.
-int short_decimal(char* out, double x) {
-    double magnitude = std::fabs(x);
-    int places = 6;
-    double scaled = magnitude * 1e6;
-    if (scaled >= 1e15) {
-        places = 0;
-        scaled = magnitude;
+// The shortest decimal digits x 10^exponent that read back as the magnitude
+// m 2^e, and of those the nearest, tied to an even last digit. The magnitude
+// and the bounds of the decimals that read as it are scaled by 10^-k to
+// 16 or 17 digits, where 10^k is at most the gap between doubles there: so
+// the bounds hold one or two multiples of 10^k, and at most one of
+// 10^(k+1), which, where there is one, is the shortest (its trailing zeros
+// shed). False where 10^-k is beyond the exact powers.
+bool shortest_digits(binary b, std::uint64_t& digits, int& exponent) {
+    std::uint64_t c = b.m;
+    int q = b.e;
+    std::uint64_t even = (c & 1) == 0 ? 0 : 1;  // a tie reads as the even mantissa: the bounds count
+    std::uint64_t cb = c << 2, cbr = cb + 2, cbl = 0;
+    int k = 0;
+    if (!b.lower_gap_halved) {
+        cbl = cb - 2;
+        k = log10_of_power_of_two(q);
+    } else {
+        cbl = cb - 1;
+        k = log10_of_three_quarters(q);
     }
-    auto n = static_cast<std::int64_t>(scaled);  // rounded below: the difference is exact
-    if (scaled - static_cast<double>(n) >= 0.5) ++n;
-    if (static_cast<double>(n) / (places == 6 ? 1e6 : 1) != magnitude || n == 0) return 0;
-    auto q = static_cast<std::uint64_t>(n);
+    if (-k < 0 || -k >= exact_powers) return false;
+    int h = q + log2_of_power_of_ten(-k) + 2;  // 1 to 4
+    const scale& g = scales.at[-k];
+    std::uint64_t vb = scaled_to_odd(g, cb << h);
+    std::uint64_t vbl = scaled_to_odd(g, cbl << h);
+    std::uint64_t vbr = scaled_to_odd(g, cbr << h);
+    std::uint64_t s = vb >> 2;
+    std::uint64_t sp10 = s / 10 * 10, tp10 = sp10 + 10;
+    bool up_in = vbl + even <= sp10 << 2;
+    bool wp_in = (tp10 << 2) + even <= vbr;
+    if (up_in != wp_in) {
+        digits = up_in ? sp10 : tp10;
+        exponent = k;
+        return true;
+    }
+    std::uint64_t t = s + 1;
+    bool u_in = vbl + even <= s << 2;
+    bool w_in = (t << 2) + even <= vbr;
+    exponent = k;
+    if (u_in != w_in) {
+        digits = u_in ? s : t;
+        return true;
+    }
+    // Both are within: the nearer, or the even one of a tie.
+    std::uint64_t twice_midpoint = (s + t) << 1;
+    digits = vb < twice_midpoint || (vb == twice_midpoint && (s & 1) == 0) ? s : t;
+    return true;
+}
+
+// A multiple of 10 without its trailing zeros, counted into exponent;
+// returns their count.
+int shed_zeros(std::uint64_t& digits, int& exponent) {
     int zeros = 0;
-    while (q % 10 == 0) {
-        q /= 10;
-        ++zeros;
-    }
-    int count = 1;
-    while (count < 16 && q >= tens[count]) ++count;
+    auto shed = [&](int step) {
+        if (digits % tens[step] == 0) {
+            digits /= tens[step];
+            zeros += step;
+        }
+    };
+    shed(16);
+    shed(8);
+    shed(4);
+    shed(2);
+    shed(1);
+    exponent += zeros;
+    return zeros;
+}
+
+// The text of a magnitude below 2^53 that one of the exact powers scales;
+// 0 for any other. From 2^53 on, where to_chars writes a whole number in
+// fixed notation, it writes its exact digits, not the shortest.
+int shortest_by_digits(char* out, double x) {
+    binary b = binary_of(std::fabs(x));
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    if (b.m == 0 || b.e > 0 || !shortest_digits(b, digits, exponent)) return 0;
+    // 16 or 17 digits, as the scaling makes them, less the zeros shed.
+    int count = digits >= tens[16] ? 17 : 16;
+    if (digits % 10 == 0) count -= shed_zeros(digits, exponent);
     char d[48];  // 18 digits and what copy24 reads past them
-    put_eighteen(d, q);
-    return compose(out, std::signbit(x), d + 18 - count, count, count - 1 + zeros - places);
+    put_eighteen(d, digits);
+    return compose(out, std::signbit(x), d + 18 - count, count, exponent + count - 1);
 }
 
 }  // namespace
 
 int shortest(char* out, double x) {
-    double magnitude = std::fabs(x);
-    if (magnitude >= 1e-5 && magnitude < 1e15) {
-        // The trial of few places divides in floating point: in rounding
-        // to nearest only, as a reader of the text rounds.
-        if (std::fegetround() == FE_TONEAREST) {
-            int n = short_decimal(out, x);
-            if (n > 0) return n;
-        }
-        return shortest_in_range(out, x);
+    if (std::isfinite(x)) {
+        int n = shortest_by_digits(out, x);
+        if (n > 0) return n;
     }
     auto [end, err] = std::to_chars(out, out + shortest_room, x);
     return err == std::errc() ? static_cast<int>(end - out) : 0;

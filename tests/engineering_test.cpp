@@ -396,7 +396,7 @@ TEST(fixed, AsPrintfWritesIt) {
 }
 
 // The shortest text, byte for byte as std::to_chars writes it: in the
-// range worked from the bits (10^-5 to 10^15) every magnitude that a
+// range worked from the bits (about 10^-21 to 2^53) every magnitude that a
 // seeded sweep draws, decimals of few digits, powers of two (whose lower
 // neighbour is nearer) and of ten with their neighbours, and the edges of
 // the range; beyond it, what to_chars gives.
@@ -414,13 +414,13 @@ TEST(shortest, AsToCharsWritesIt) {
         same(std::nextafter(x, 2 * x));
         same(-x);
     };
-    for (int e = -20; e <= 52; ++e) with_neighbours(std::ldexp(1.0, e));
-    for (int e = -7; e <= 16; ++e) with_neighbours(std::pow(10.0, e));
+    for (int e = -80; e <= 56; ++e) with_neighbours(std::ldexp(1.0, e));
+    for (int e = -24; e <= 18; ++e) with_neighbours(std::pow(10.0, e));
     for (double x : {0.0, -0.0, 1e-5, 1e15, 5e-324, 1.5, 0.25, 8.180471802657404, 57.98959690184533, 1e22,
-                     1.7976931348623157e308})
+                     9007199254740991.0, 9007199254740993.0, 1.7976931348623157e308})
         with_neighbours(x);
     std::mt19937_64 draw(25);
-    std::uniform_int_distribution<int> exponent(-20, 52), digits(1, 17), places(0, 20);
+    std::uniform_int_distribution<int> exponent(-80, 56), digits(1, 17), places(0, 24);
     for (int i = 0; i < 1000000; ++i) {
         double mantissa = std::ldexp(static_cast<double>(draw() >> 11 | std::uint64_t{1} << 52), -53);
         same(std::ldexp(mantissa, exponent(draw)));

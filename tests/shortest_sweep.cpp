@@ -24,13 +24,13 @@ std::atomic<long long> differ{0};
 
 double draw(std::mt19937_64& random, long long i) {
     switch (i % 4) {
-    case 0: {  // 2^-18 to 2^52
-        std::uint64_t exponent = 1023 - 18 + random() % 70;
+    case 0: {  // 2^-75 to 2^55
+        std::uint64_t exponent = 1023 - 75 + random() % 130;
         return std::bit_cast<double>((random() & ((std::uint64_t{1} << 52) - 1)) | exponent << 52);
     }
     case 1: {
         std::uint64_t n = random() % 100000000000000000;
-        return static_cast<double>(n) / std::pow(10.0, static_cast<double>(random() % 23));
+        return static_cast<double>(n) / std::pow(10.0, static_cast<double>(random() % 26));
     }
     case 2: {
         double x =
