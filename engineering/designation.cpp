@@ -7,6 +7,7 @@
 #include "designation.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "shortest.h"
@@ -141,13 +142,25 @@ std::string numbered_as_hash(const std::string& s) {
 
 // ---- numbers ----------------------------------------------------------------
 
-// A decimal number without sign or exponent ("10", "1.25", ".5").
+// A decimal number without sign or exponent ("10", "1.25", ".5"). Up to
+// 15 digits with up to 22 decimals, the digits and the power of ten are
+// exact doubles, so their one division is the correctly rounded value, as
+// strtod gives it in the same rounding mode; longer texts are strtod's.
 bool decimal(std::string_view s, double& x) {
+    constexpr double exact_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (s.empty() || s.size() > 30) return false;
     bool digits = false, point = false;
+    std::uint64_t n = 0;
+    int significant = 0, places = 0;
     for (char c : s) {
         if (digit(c)) {
             digits = true;
+            if (n != 0 || c != '0') {
+                n = n * 10 + static_cast<std::uint64_t>(c - '0');
+                ++significant;
+            }
+            if (point) ++places;
         } else if (c == '.' && !point) {
             point = true;
         } else {
@@ -155,6 +168,10 @@ bool decimal(std::string_view s, double& x) {
         }
     }
     if (!digits) return false;
+    if (significant <= 15 && places <= 22) {
+        x = static_cast<double>(n) / exact_tens[places];
+        return true;
+    }
     std::string text(s);
     x = std::strtod(text.c_str(), nullptr);
     return std::isfinite(x);

@@ -3,6 +3,7 @@
 // which the tests hold them against.
 #include "series.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -211,11 +212,13 @@ const thread_series series_table[] = {
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool same_letters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
-    return true;
+// Compared up to b's end, without measuring b first: most words differ at
+// their first letter.
+bool same_letters(std::string_view a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size(); ++i)
+        if (b[i] == '\0' || upper(a[i]) != upper(b[i])) return false;
+    return b[i] == '\0';
 }
 
 }  // namespace
@@ -244,10 +247,12 @@ std::span<const metric_size> metric_sizes() { return metric_sizes_table; }
 
 std::span<const unified_size> unified_sizes(series_id s) { return series_of(s).unified; }
 
+// The table is in the order of its diameters.
 const metric_size* metric_size_of(double diameter) {
-    for (const metric_size& m : metric_sizes_table)
-        if (m.diameter == diameter) return &m;
-    return nullptr;
+    const metric_size* end = std::end(metric_sizes_table);
+    const metric_size* m = std::lower_bound(std::begin(metric_sizes_table), end, diameter,
+                                            [](const metric_size& a, double d) { return a.diameter < d; });
+    return m != end && m->diameter == diameter ? m : nullptr;
 }
 
 const unified_size* unified_size_of(series_id s, double diameter) {

@@ -2,6 +2,7 @@
 // tables, the strengths of screw classes and grades, and the formulas.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -89,6 +90,35 @@ TEST(designation, ReadsAsEngineersWriteIt) {
     }
 }
 
+// A diameter's digits read as strtod reads them, in every rounding mode:
+// short decimals, the longest that are worked without it (15 digits, 22
+// places), and longer ones, which it reads.
+TEST(designation, NumbersReadAsStrtodReadsThem) {
+    std::mt19937_64 draw(25);
+    std::vector<std::string> texts = {"10", "1.25", ".5", "5.", "007.50", "0.1", "999.999999999999",
+                                      "0.0100000000000000000000", "123.456789012345678901234"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string n = std::to_string(draw() % 1000000000000000000 + 1);
+        n.resize(draw() % n.size() + 1);
+        auto places = static_cast<std::size_t>(draw() % 24);
+        if (places >= n.size()) n = std::string(places + 1 - n.size(), '0') + n;
+        texts.push_back(n.substr(0, n.size() - places) + "." + n.substr(n.size() - places));
+    }
+    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        for (const std::string& text : texts) {
+            ASSERT_EQ(std::fesetround(mode), 0);
+            double expected = std::strtod(text.c_str(), nullptr);
+            thread t;
+            std::string why;
+            bool read = read_thread("M" + text + "x0.5", t, why);
+            std::fesetround(FE_TONEAREST);
+            if (!(expected > 0.55 && expected <= 1000)) continue;
+            ASSERT_TRUE(read) << text << ": " << why;
+            EXPECT_EQ(t.diameter, expected) << text << " in rounding mode " << mode;
+        }
+    }
+}
+
 TEST(designation, SaysWhatIsWrong) {
     const struct {
         const char* text;
@@ -150,6 +180,12 @@ TEST(series, EveryRowIsTheSizeItsNameDesignates) {
     EXPECT_EQ(series_named("un"), nullptr);  // no table
     EXPECT_EQ(series_worded("Unef")->id, series_id::unef);
     EXPECT_EQ(series_worded("UN")->id, series_id::un);  // not 8un, which a size of its own names
+    EXPECT_EQ(series_worded("U"), nullptr);
+    EXPECT_EQ(series_worded("UNCX"), nullptr);
+    // Every ISO 261 diameter is found, whatever the order of the search.
+    for (const metric_size& m : metric_sizes()) EXPECT_EQ(metric_size_of(m.diameter), &m) << m.diameter;
+    EXPECT_EQ(metric_size_of(10.5), nullptr);
+    EXPECT_EQ(metric_size_of(1000), nullptr);
 }
 
 TEST(screw_strengths, EachBandHoldsForItsDiameters) {
