@@ -418,6 +418,20 @@ TEST(commandline, ABatchFromStandardInput) {
     EXPECT_EQ(clean.out.find("bogus"), std::string::npos);
 }
 
+// A csv field with a comma, a quote or a line end is quoted, its quotes
+// doubled; a field may be as long as the longest line, and twice that quoted.
+TEST(commandline, CsvFieldsQuotedAsRfc4180) {
+    std::string quotes(4000, '"');
+    outcome o = run("M10 x 1,25\n1/4\"-20\n\"\",x\n" + quotes + "\n", {}, {"--format", "csv", "-"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.out.find("\n1,\"M10 x 1,25\",M10x1.25,metric-fine,,mm,10,1.25,,"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n2,\"1/4\"\"-20\",1/4-20 UNC,unc,,in,0.25,0.05,20,"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n3,\"\"\"\"\",x\",,,,,,,,,,,,,,,,,not a thread designation\n"), std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("\n4,\"" + quotes + quotes + "\",,,,,,,,,,,,,,,,,not a thread designation\n"),
+              std::string::npos);
+}
+
 // A line's number is a count, in its digits: 100000 was once 1e+05, the
 // shortest text of the number. Blank lines count and are passed over.
 TEST(commandline, LineNumbersInTheirDigits) {

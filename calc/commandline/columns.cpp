@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engineering/shortest.h"
 #include "engineering/units.h"
@@ -256,18 +257,19 @@ std::vector<const column*> table_columns(const request& q) {
 cell value_of(const column& c, const result& r) { return has(c, r) ? c.value(r) : none(); }
 std::string text_of(const column& c, const result& r) { return has(c, r) ? c.text(r) : std::string(); }
 
-void append_data(std::string& out, const cell& c) {
+char* put_data(char* at, const cell& c) {
+    static_assert(data_room >= shortest_room);
     if (c.kind == cell_kind::boolean) {
-        out += c.flag ? "true" : "false";
-        return;
+        std::memcpy(at, c.flag ? "true" : "false", c.flag ? 4 : 5);
+        return at + (c.flag ? 4 : 5);
     }
-    char text[shortest_room];
-    if (c.kind == cell_kind::count) {
-        auto written = std::to_chars(text, text + sizeof text, static_cast<long long>(c.number));
-        out.append(text, written.ptr);
-        return;
-    }
-    out.append(text, static_cast<std::size_t>(shortest(text, c.number)));
+    if (c.kind == cell_kind::count) return std::to_chars(at, at + data_room, static_cast<long long>(c.number)).ptr;
+    return at + shortest(at, c.number);
+}
+
+void append_data(std::string& out, const cell& c) {
+    char text[data_room];
+    out.append(text, put_data(text, c));
 }
 
 std::string fixed4(double x) { return fixed(x, 4); }

@@ -125,8 +125,11 @@ std::vector<const column*> table_columns(const request& q);
 cell value_of(const column& c, const result& r);
 std::string text_of(const column& c, const result& r);
 
-// A number or a truth as csv and json write it, appended to out: the
-// shortest text that reads back, true or false.
+// A number or a truth as csv and json write it: the shortest text that
+// reads back, a count's digits, true or false. put_data writes it at at,
+// at most data_room bytes, and returns the end; append_data appends it.
+constexpr std::size_t data_room = 48;
+char* put_data(char* at, const cell& c);
 void append_data(std::string& out, const cell& c);
 
 // A number as text shows it: four decimals.

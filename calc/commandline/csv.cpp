@@ -1,5 +1,6 @@
 #include "csv.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -7,31 +8,30 @@
 namespace {
 
 // RFC 4180: a field with a comma, a quote or a line end is quoted, its
-// quotes doubled. Other bytes stand as they are given.
-bool needs_quotes(std::string_view s) {
-    for (char c : s)
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-    return false;
-}
+// quotes doubled. Other bytes stand as they are given. Writes at most
+// 2 s.size() + 2 bytes.
+bool plain_byte(char c) { return c != ',' && c != '"' && c != '\r' && c != '\n'; }
 
-void append_quoted(std::string& out, std::string_view s) {
-    if (!needs_quotes(s)) {
-        out += s;
-        return;
-    }
-    out += '"';
+char* put_quoted(char* at, std::string_view s) {
+    std::size_t i = 0;
+    for (; i < s.size() && plain_byte(s[i]); ++i) at[i] = s[i];
+    if (i == s.size()) return at + i;
+    *at++ = '"';
     for (char c : s) {
-        if (c == '"') out += '"';
-        out += c;
+        if (c == '"') *at++ = '"';
+        *at++ = c;
     }
-    out += '"';
+    *at++ = '"';
+    return at;
 }
 
-void append_field(std::string& out, const cell& c) {
-    if (c.kind == cell_kind::text)
-        append_quoted(out, c.text);
-    else if (c.kind != cell_kind::none)
-        append_data(out, c);
+// Room for n bytes at at, in line: a row is made in line as in a buffer,
+// whose size is grown to the longest row yet and never shrunk, so that
+// a row takes no memory of its own. Returns where at is now.
+char* room(std::string& line, char* at, std::size_t n) {
+    auto used = static_cast<std::size_t>(at - line.data());
+    if (line.size() - used < n) line.resize(std::max(2 * line.size(), used + n));
+    return line.data() + used;
 }
 
 void write_line(std::string& line) {
@@ -51,10 +51,18 @@ void write_csv_header(const std::vector<const column*>& shown, std::string& line
 }
 
 void write_csv_row(const std::vector<const column*>& shown, const result& r, std::string& line) {
-    line.clear();
+    char* at = line.data();
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (i > 0) line += ',';
-        append_field(line, value_of(*shown[i], r));
+        cell c = value_of(*shown[i], r);
+        // The separator, the field and the line's end.
+        at = room(line, at, 2 + (c.kind == cell_kind::text ? 2 * c.text.size() + 2 : data_room));
+        if (i > 0) *at++ = ',';
+        if (c.kind == cell_kind::text)
+            at = put_quoted(at, c.text);
+        else if (c.kind != cell_kind::none)
+            at = put_data(at, c);
     }
-    write_line(line);
+    at = room(line, at, 1);
+    *at++ = '\n';
+    std::fwrite(line.data(), 1, static_cast<std::size_t>(at - line.data()), stdout);
 }
