@@ -60,76 +60,45 @@ constexpr std::uint64_t tens[] = {1,
 
 void put_pair(char* at, std::uint32_t pair) { std::memcpy(at, &digit_pairs.at[std::size_t{2} * pair], 2); }
 
-// Four digits of n (below 10^4): n / 100 as n * 5243 >> 19, which is
-// exact below 43,699.
-void put_four(char* at, std::uint32_t n) {
-    std::uint32_t high = n * 5243 >> 19;
-    put_pair(at, high);
-    put_pair(at + 2, n - high * 100);
-}
-
+// The eight digits of n (below 10^8), from the left: n / 10^6 in fixed
+// point with 32 bits of fraction, a little above it, gives the first pair
+// in its whole part, and each time the fraction times 100 the next (as
+// checked for every n below 10^8).
 void put_eight(char* at, std::uint32_t n) {
-    std::uint32_t high = n / 10000;
-    put_four(at, high);
-    put_four(at + 4, n - high * 10000);
-}
-
-// The 18 digits of n (below 10^18), zeros in front; where n is below 10^8,
-// only its last eight.
-void put_eighteen(char* at, std::uint64_t n) {
-    if (n < 100000000) {
-        put_eight(at + 10, static_cast<std::uint32_t>(n));
-        return;
-    }
-    std::uint64_t high = n / 100000000;
-    put_pair(at, static_cast<std::uint32_t>(high / 100000000));
-    put_eight(at + 2, static_cast<std::uint32_t>(high % 100000000));
-    put_eight(at + 10, static_cast<std::uint32_t>(n % 100000000));
+    std::uint64_t f = (std::uint64_t{n} * 281474977 >> 16) + 1;
+    constexpr std::uint64_t fraction = 0xffffffff;
+    put_pair(at, static_cast<std::uint32_t>(f >> 32));
+    f = (f & fraction) * 100;
+    put_pair(at + 2, static_cast<std::uint32_t>(f >> 32));
+    f = (f & fraction) * 100;
+    put_pair(at + 4, static_cast<std::uint32_t>(f >> 32));
+    f = (f & fraction) * 100;
+    put_pair(at + 6, static_cast<std::uint32_t>(f >> 32));
 }
 
 // 24 bytes from one buffer to another, whatever of them is needed: three
 // moves of eight bytes, where a copy of the count needed would be a call.
 void copy24(char* to, const char* from) { std::memcpy(to, from, 24); }
 
-// The text of digits d (count of them, 24 bytes readable) times
-// 10^exponent, where exponent is that of the first digit, as
-// std::to_chars writes a double: in fixed notation unless the scientific
-// is shorter. Writes up to 48 bytes of out.
-int compose(char* out, bool negative, const char* d, int count, int exponent) {
-    int magnitude_digits = exponent < 0 ? -exponent : exponent;
-    int scientific = count + (count > 1 ? 1 : 0) + 2 + (magnitude_digits >= 100 ? 3 : 2);
-    int fixed = exponent >= 0 ? (count > exponent + 1 ? count + 1 : exponent + 1) : 1 - exponent + count;
-    char* o = out;
-    if (negative) *o++ = '-';
-    if (fixed <= scientific) {
-        if (exponent < 0) {
-            *o++ = '0';
-            *o++ = '.';
-            for (int i = 0; i < -exponent - 1; ++i) *o++ = '0';
-            copy24(o, d);
-            return static_cast<int>(o + count - out);
-        }
-        int whole = exponent + 1;
-        copy24(o, d);
-        if (count > whole) {
-            o[whole] = '.';
-            copy24(o + whole + 1, d + whole);
-            return static_cast<int>(o + count + 1 - out);
-        }
-        for (int i = count; i < whole; ++i) o[i] = '0';
-        return static_cast<int>(o + whole - out);
+// The n digits of v (below 10^n), zeros in front, at at[0] to at[n - 1]:
+// eight at a time from the right while more remain, then two at a time.
+void put_digits(char* at, std::uint64_t v, int n) {
+    char* end = at + n;
+    while (n > 8) {
+        std::uint64_t high = v / 100000000;
+        put_eight(end - 8, static_cast<std::uint32_t>(v - high * 100000000));
+        v = high;
+        end -= 8;
+        n -= 8;
     }
-    *o++ = d[0];
-    if (count > 1) {
-        *o++ = '.';
-        copy24(o, d + 1);
-        o += count - 1;
+    auto w = static_cast<std::uint32_t>(v);
+    for (; n >= 2; n -= 2) {
+        std::uint32_t high = w / 100;
+        end -= 2;
+        put_pair(end, w - high * 100);
+        w = high;
     }
-    *o++ = 'e';
-    *o++ = exponent < 0 ? '-' : '+';
-    if (magnitude_digits >= 100) *o++ = static_cast<char>('0' + magnitude_digits / 100);
-    put_pair(o, static_cast<std::uint32_t>(magnitude_digits % 100));
-    return static_cast<int>(o + 2 - out);
+    if (n == 1) end[-1] = static_cast<char>('0' + w);
 }
 
 // floor(log10(2^q)), floor(log10(3/4 2^q)) and floor(log2(10^e)), by
@@ -173,14 +142,46 @@ std::uint64_t scaled_to_odd(const scale& g, std::uint64_t cp) {
     return (y1 + (z >> 63)) | ((z & low63) + low63) >> 63;
 }
 
-// The shortest decimal digits x 10^exponent that read back as the magnitude
-// m 2^e, and of those the nearest, tied to an even last digit. The magnitude
-// and the bounds of the decimals that read as it are scaled by 10^-k to
-// 16 or 17 digits, where 10^k is at most the gap between doubles there: so
-// the bounds hold one or two multiples of 10^k, and at most one of
-// 10^(k+1), which, where there is one, is the shortest (its trailing zeros
-// shed). False where 10^-k is beyond the exact powers.
-bool shortest_digits(binary b, std::uint64_t& digits, int& exponent) {
+// A multiple of 10 without its trailing zeros, counted into exponent;
+// returns their count.
+int shed_zeros(std::uint64_t& digits, int& exponent) {
+    int zeros = 1;
+    digits /= 10;
+    auto shed = [&](int step) {
+        if (digits % tens[step] == 0) {
+            digits /= tens[step];
+            zeros += step;
+        }
+    };
+    shed(8);
+    shed(4);
+    shed(2);
+    shed(1);
+    exponent += zeros;
+    return zeros;
+}
+
+// The normal doubles whose 10^-k is one of the exact powers, and that are
+// below 2^53: from 2^53 on, where to_chars writes a whole number in fixed
+// notation, it writes its exact digits, not the shortest.
+constexpr int lowest_biased = [] {
+    int biased = 1075;
+    while (-log10_of_three_quarters(biased - 1 - 1075) < exact_powers &&
+           -log10_of_power_of_two(biased - 1 - 1075) < exact_powers)
+        --biased;
+    return biased;
+}();
+constexpr int highest_biased = 1075;  // 2^52 to 2^53
+static_assert(lowest_biased > 1);     // normal numbers, none the lowest
+
+// The shortest decimal digits x 10^exponent that read back as the normal
+// magnitude m 2^e, and of those the nearest, tied to an even last digit.
+// The magnitude and the bounds of the decimals that read as it are scaled
+// by 10^-k to 16 or 17 digits, where 10^k is at most the gap between
+// doubles there: so the bounds hold one or two multiples of 10^k, and at
+// most one of 10^(k+1), which, where there is one, is the shortest (its
+// trailing zeros shed). Returns the count of the digits.
+int shortest_digits(binary b, std::uint64_t& digits, int& exponent) {
     std::uint64_t c = b.m;
     int q = b.e;
     std::uint64_t even = (c & 1) == 0 ? 0 : 1;  // a tie reads as the even mantissa: the bounds count
@@ -193,7 +194,6 @@ bool shortest_digits(binary b, std::uint64_t& digits, int& exponent) {
         cbl = cb - 1;
         k = log10_of_three_quarters(q);
     }
-    if (-k < 0 || -k >= exact_powers) return false;
     int h = q + log2_of_power_of_ten(-k) + 2;  // 1 to 4
     const scale& g = scales.at[-k];
     std::uint64_t vb = scaled_to_odd(g, cb << h);
@@ -203,69 +203,111 @@ bool shortest_digits(binary b, std::uint64_t& digits, int& exponent) {
     std::uint64_t sp10 = s / 10 * 10, tp10 = sp10 + 10;
     bool up_in = vbl + even <= sp10 << 2;
     bool wp_in = (tp10 << 2) + even <= vbr;
+    exponent = k;
     if (up_in != wp_in) {
         digits = up_in ? sp10 : tp10;
-        exponent = k;
-        return true;
+        return (digits >= tens[16] ? 17 : 16) - shed_zeros(digits, exponent);
     }
+    // Of full length: never a multiple of 10, which would be the one above.
     std::uint64_t t = s + 1;
     bool u_in = vbl + even <= s << 2;
     bool w_in = (t << 2) + even <= vbr;
-    exponent = k;
     if (u_in != w_in) {
         digits = u_in ? s : t;
-        return true;
+    } else {
+        // Both are within: the nearer, or the even one of a tie.
+        std::uint64_t twice_midpoint = (s + t) << 1;
+        digits = vb < twice_midpoint || (vb == twice_midpoint && (s & 1) == 0) ? s : t;
     }
-    // Both are within: the nearer, or the even one of a tie.
-    std::uint64_t twice_midpoint = (s + t) << 1;
-    digits = vb < twice_midpoint || (vb == twice_midpoint && (s & 1) == 0) ? s : t;
-    return true;
+    return digits >= tens[16] ? 17 : 16;
 }
 
-// A multiple of 10 without its trailing zeros, counted into exponent;
-// returns their count.
-int shed_zeros(std::uint64_t& digits, int& exponent) {
-    int zeros = 0;
-    auto shed = [&](int step) {
-        if (digits % tens[step] == 0) {
-            digits /= tens[step];
-            zeros += step;
-        }
-    };
-    shed(16);
-    shed(8);
-    shed(4);
-    shed(2);
-    shed(1);
-    exponent += zeros;
-    return zeros;
+// The text of digits (count of them) x 10^exponent, where exponent is
+// that of the first digit and from -99 to 99, as std::to_chars writes a
+// double: in fixed notation unless the scientific is shorter. Writes at
+// most 24 bytes.
+int put_decimal(char* o, std::uint64_t digits, int count, int exponent) {
+    // The 17 digits, zeros in front (only the last eight where no more are
+    // needed), and room for what copy24 reads past them.
+    char d[17 + 24];
+    std::uint64_t high = digits / 100000000;
+    put_eight(d + 9, static_cast<std::uint32_t>(digits - high * 100000000));
+    if (count > 8) {
+        std::uint64_t top = high / 100000000;  // one digit
+        d[0] = static_cast<char>('0' + top);
+        put_eight(d + 1, static_cast<std::uint32_t>(high - top * 100000000));
+    }
+    const char* first = d + 17 - count;
+    if (exponent >= 0 && exponent < count - 1) {
+        copy24(o, first);
+        o[exponent + 1] = '.';
+        copy24(o + exponent + 2, first + exponent + 1);
+        return count + 1;
+    }
+    // Where fixed notation is as short, it has at most six zeros after the
+    // digits or three after the point, so eight written cover them.
+    constexpr char zeros[] = "00000000";
+    int scientific = count + (count > 1 ? 1 : 0) + 4;
+    if (exponent >= 0 && exponent + 1 <= scientific) {
+        copy24(o, first);
+        std::memcpy(o + count, zeros, 8);
+        return exponent + 1;
+    }
+    if (exponent < 0 && 1 - exponent + count <= scientific) {
+        std::memcpy(o, zeros, 8);
+        o[1] = '.';
+        copy24(o + 1 - exponent, first);
+        return 1 - exponent + count;
+    }
+    // The first digit, the point where more follow, the others.
+    o[0] = first[0];
+    char* e = o + 1;
+    if (count > 1) {
+        o[1] = '.';
+        copy24(o + 2, first + 1);
+        e = o + count + 1;
+    }
+    int magnitude = exponent < 0 ? -exponent : exponent;
+    e[0] = 'e';
+    e[1] = exponent < 0 ? '-' : '+';
+    put_pair(e + 2, static_cast<std::uint32_t>(magnitude));
+    return static_cast<int>(e + 4 - o);
 }
 
-// The text of a magnitude below 2^53 that one of the exact powers scales;
-// 0 for any other. From 2^53 on, where to_chars writes a whole number in
-// fixed notation, it writes its exact digits, not the shortest.
-int shortest_by_digits(char* out, double x) {
-    binary b = binary_of(std::fabs(x));
+// The text of a normal magnitude in the range of the exact powers that
+// is not a small whole number: apart, so that the call for one is light.
+[[gnu::noinline]] int shortest_of(char* o, binary b) {
     std::uint64_t digits = 0;
     int exponent = 0;
-    if (b.m == 0 || b.e > 0 || !shortest_digits(b, digits, exponent)) return 0;
-    // 16 or 17 digits, as the scaling makes them, less the zeros shed.
-    int count = digits >= tens[16] ? 17 : 16;
-    if (digits % 10 == 0) count -= shed_zeros(digits, exponent);
-    char d[48];  // 18 digits and what copy24 reads past them
-    put_eighteen(d, digits);
-    return compose(out, std::signbit(x), d + 18 - count, count, exponent + count - 1);
+    int count = shortest_digits(b, digits, exponent);
+    return put_decimal(o, digits, count, exponent + count - 1);
+}
+
+[[gnu::noinline]] int shortest_elsewhere(char* out, double x) {
+    auto [end, err] = std::to_chars(out, out + shortest_room, x);
+    return err == std::errc() ? static_cast<int>(end - out) : 0;
 }
 
 }  // namespace
 
 int shortest(char* out, double x) {
-    if (std::isfinite(x)) {
-        int n = shortest_by_digits(out, x);
-        if (n > 0) return n;
+    auto bits = std::bit_cast<std::uint64_t>(x);
+    auto biased = static_cast<int>(bits >> 52 & 0x7ff);
+    if (biased < lowest_biased || biased > highest_biased) return shortest_elsewhere(out, x);
+    std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    int sign = static_cast<int>(bits >> 63);
+    out[0] = '-';
+    // A whole number below 10^5, as sizes and counts often are, is its
+    // digits: below 2^53 every whole number is its own shortest text, and
+    // the scientific one is no shorter below 10^5.
+    int shift = 1075 - biased;
+    if (shift <= 52 && (m & ((std::uint64_t{1} << shift) - 1)) == 0 && (m >> shift) < 100000) {
+        std::uint64_t whole = m >> shift;
+        int count = whole < 100 ? (whole < 10 ? 1 : 2) : whole < 1000 ? 3 : whole < 10000 ? 4 : 5;
+        put_digits(out + sign, whole, count);
+        return sign + count;
     }
-    auto [end, err] = std::to_chars(out, out + shortest_room, x);
-    return err == std::errc() ? static_cast<int>(end - out) : 0;
+    return sign + shortest_of(out + sign, {m, -shift, m == std::uint64_t{1} << 52});
 }
 
 std::string shortest(double x) {
@@ -307,17 +349,18 @@ int fixed(char* out, double x, int places) {
     // Its digits, a zero at least in front of the point: 2^53 has 16.
     int count = places + 1;
     while (count < 16 && n >= tens[count]) ++count;
-    char d[18];
-    put_eighteen(d, n);
-    const char* digits = d + 18 - count;
-    int length = 0;
-    if (std::signbit(x)) out[length++] = '-';
-    for (int i = 0; i < count; ++i) {
-        if (i == count - places) out[length++] = '.';
-        out[length++] = digits[i];
+    char* o = out;
+    if (std::signbit(x)) *o++ = '-';
+    std::uint64_t whole = n / tens[places];
+    put_digits(o, whole, count - places);
+    o += count - places;
+    if (places > 0) {
+        *o++ = '.';
+        put_digits(o, n - whole * tens[places], places);
+        o += places;
     }
-    out[length] = '\0';
-    return length;
+    *o = '\0';
+    return static_cast<int>(o - out);
 }
 
 std::string fixed(double x, int places) {
