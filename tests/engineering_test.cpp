@@ -455,6 +455,12 @@ TEST(shortest, AsToCharsWritesIt) {
     for (double x : {0.0, -0.0, 1e-5, 1e15, 5e-324, 1.5, 0.25, 8.180471802657404, 57.98959690184533, 1e22,
                      9007199254740991.0, 9007199254740993.0, 1.7976931348623157e308})
         with_neighbours(x);
+    // Whole numbers and halves in steps through 10^8: every shape of the
+    // last eight digits, with a point before the last or none.
+    for (std::uint32_t n = 0; n < 100000000; n += 97) {
+        same(n);
+        same(n + 0.5);
+    }
     std::mt19937_64 draw(25);
     std::uniform_int_distribution<int> exponent(-80, 56), digits(1, 17), places(0, 24);
     for (int i = 0; i < 1000000; ++i) {
