@@ -146,9 +146,10 @@ std::string numbered_as_hash(const std::string& s) {
 // 15 digits with up to 22 decimals, the digits and the power of ten are
 // exact doubles, so their one division is the correctly rounded value, as
 // strtod gives it in the same rounding mode; longer texts are strtod's.
+constexpr double exact_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool decimal(std::string_view s, double& x) {
-    constexpr double exact_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (s.empty() || s.size() > 30) return false;
     bool digits = false, point = false;
     std::uint64_t n = 0;
@@ -425,10 +426,12 @@ thread metric_thread(double diameter, double pitch) {
     if (m != nullptr && t.series == series_id::none)
         for (double fine : m->fine)
             if (fine != 0 && pitch == fine) t.series = series_id::metric_fine;
-    t.name.assign(1, 'M');
-    t.name += shortest(diameter);
-    t.name += 'x';
-    t.name += shortest(pitch);
+    char name[2 * shortest_room + 2];
+    name[0] = 'M';
+    int n = 1 + shortest(name + 1, diameter);
+    name[n++] = 'x';
+    n += shortest(name + n, pitch);
+    t.name.assign(name, static_cast<std::size_t>(n));
     return t;
 }
 
@@ -444,9 +447,13 @@ thread unified_thread(double diameter, double tpi, series_id series) {
     for (const thread_series& c : all_series())
         if (named == nullptr && !c.metric) named = unified_size_of(c.id, diameter);
     const char* word = series_of(series).word;
-    t.name = named != nullptr ? std::string(named->name) : shortest(diameter);
+    char number[shortest_room];
+    if (named != nullptr)
+        t.name = named->name;
+    else
+        t.name.assign(number, static_cast<std::size_t>(shortest(number, diameter)));
     t.name += '-';
-    t.name += shortest(tpi);
+    t.name.append(number, static_cast<std::size_t>(shortest(number, tpi)));
     if (word != nullptr) {
         t.name += ' ';
         t.name += word;

@@ -238,6 +238,8 @@ const thread_series* series_named(std::string_view name) {
 }
 
 const thread_series* series_worded(std::string_view word) {
+    // A word ends in a letter: a size, most often asked for, is none.
+    if (word.empty() || upper(word.back()) < 'A' || upper(word.back()) > 'Z') return nullptr;
     for (const thread_series& s : series_table)
         if (s.word != nullptr && !s.constant_pitch && same_letters(word, s.word)) return &s;
     return nullptr;

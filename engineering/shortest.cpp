@@ -64,7 +64,7 @@ void put_pair(char* at, std::uint32_t pair) { std::memcpy(at, &digit_pairs.at[st
 // point with 32 bits of fraction, a little above it, gives the first pair
 // in its whole part, and each time the fraction times 100 the next (as
 // checked for every n below 10^8).
-void put_eight(char* at, std::uint32_t n) {
+[[gnu::always_inline]] inline void put_eight(char* at, std::uint32_t n) {
     std::uint64_t f = (std::uint64_t{n} * 281474977 >> 16) + 1;
     constexpr std::uint64_t fraction = 0xffffffff;
     put_pair(at, static_cast<std::uint32_t>(f >> 32));

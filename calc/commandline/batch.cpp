@@ -21,9 +21,12 @@ constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
 enum class read { line, too_long, end, failed };
 
 // One line into line, without its line end, CR and (on the first line) byte
-// order mark.
+// order mark. Its bytes are kept in an array and given to line at once:
+// one at a time into the string would cost more than reading them.
 read read_line(std::string& line, bool first) {
-    line.clear();
+    // Room for the byte order mark and a CR beside the longest line.
+    char kept[longest_line + byte_order_mark.size() + 1];
+    std::size_t n = 0;
     bool too_long = false;
     for (;;) {
         int c = std::getchar();
@@ -33,18 +36,19 @@ read read_line(std::string& line, bool first) {
                 std::clearerr(stdin);
                 continue;
             }
-            if (line.empty() && !too_long) return read::end;
+            if (n == 0 && !too_long) return read::end;
             break;
         }
         if (c == '\n') break;
-        // Room for the byte order mark and a CR beside the longest line.
-        if (line.size() < longest_line + byte_order_mark.size() + 1)
-            line += static_cast<char>(c);
+        if (n < sizeof kept)
+            kept[n++] = static_cast<char>(c);
         else
             too_long = true;
     }
-    if (first && line.rfind(byte_order_mark, 0) == 0) line.erase(0, byte_order_mark.size());
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view got(kept, n);
+    if (first && got.starts_with(byte_order_mark)) got.remove_prefix(byte_order_mark.size());
+    if (got.ends_with('\r')) got.remove_suffix(1);
+    line.assign(got);
     return too_long || line.size() > longest_line ? read::too_long : read::line;
 }
 

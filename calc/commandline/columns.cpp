@@ -220,16 +220,6 @@ bool shown_for(const column& c, const request& q, bool in_text) {
     }
 }
 
-bool has(const column& c, const result& r) {
-    switch (c.what) {
-    case needs::nothing: return true;
-    case needs::size: return r.sized;
-    case needs::limits: return r.sized && r.error.empty() && r.limited;
-    case needs::tolerance: return r.sized && r.error.empty() && r.by == method::tolerance;
-    default: return r.sized && r.error.empty();
-    }
-}
-
 }  // namespace
 
 std::span<const column> columns() { return table; }
@@ -254,8 +244,7 @@ std::vector<const column*> table_columns(const request& q) {
     return shown;
 }
 
-cell value_of(const column& c, const result& r) { return has(c, r) ? c.value(r) : none(); }
-std::string text_of(const column& c, const result& r) { return has(c, r) ? c.text(r) : std::string(); }
+std::string text_of(const column& c, const result& r) { return row_has(c.what, r) ? c.text(r) : std::string(); }
 
 char* put_data(char* at, const cell& c) {
     static_assert(data_room >= shortest_room);

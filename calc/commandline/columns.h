@@ -120,9 +120,21 @@ const column& column_of(quantity q);
 std::vector<const column*> data_columns(const request& q);
 std::vector<const column*> table_columns(const request& q);
 
+// Whether a row has what a column needs. Here, with value_of, so that a
+// row's cells are read without a call for each.
+inline bool row_has(needs what, const result& r) {
+    switch (what) {
+    case needs::nothing: return true;
+    case needs::size: return r.sized;
+    case needs::limits: return r.sized && r.error.empty() && r.limited;
+    case needs::tolerance: return r.sized && r.error.empty() && r.by == method::tolerance;
+    default: return r.sized && r.error.empty();
+    }
+}
+
 // A row's value and text of a column: none where the row lacks what the
 // column needs.
-cell value_of(const column& c, const result& r);
+inline cell value_of(const column& c, const result& r) { return row_has(c.what, r) ? c.value(r) : cell{}; }
 std::string text_of(const column& c, const result& r);
 
 // A number or a truth as csv and json write it: the shortest text that

@@ -28,10 +28,14 @@ char* put_quoted(char* at, std::string_view s) {
 // Room for n bytes at at, in line: a row is made in line as in a buffer,
 // whose size is grown to the longest row yet and never shrunk, so that
 // a row takes no memory of its own. Returns where at is now.
+[[gnu::noinline]] char* grown(std::string& line, std::size_t used, std::size_t n) {
+    line.resize(std::max(2 * line.size(), used + n));
+    return line.data() + used;
+}
+
 char* room(std::string& line, char* at, std::size_t n) {
     auto used = static_cast<std::size_t>(at - line.data());
-    if (line.size() - used < n) line.resize(std::max(2 * line.size(), used + n));
-    return line.data() + used;
+    return line.size() - used < n ? grown(line, used, n) : at;
 }
 
 void write_line(std::string& line) {
@@ -51,18 +55,19 @@ void write_csv_header(const std::vector<const column*>& shown, std::string& line
 }
 
 void write_csv_row(const std::vector<const column*>& shown, const result& r, std::string& line) {
-    char* at = line.data();
-    for (std::size_t i = 0; i < shown.size(); ++i) {
+    // Room for every field but the texts at once, with its separator, and
+    // for the line's end; a text makes room for itself and what follows.
+    std::size_t rest = shown.size() * (data_room + 1) + 1;
+    char* at = room(line, line.data(), rest);
+    for (std::size_t i = 0; i < shown.size(); ++i, rest -= data_room + 1) {
         cell c = value_of(*shown[i], r);
-        // The separator, the field and the line's end.
-        at = room(line, at, 2 + (c.kind == cell_kind::text ? 2 * c.text.size() + 2 : data_room));
+        if (c.kind == cell_kind::text) at = room(line, at, rest + 2 * c.text.size() + 2);
         if (i > 0) *at++ = ',';
         if (c.kind == cell_kind::text)
             at = put_quoted(at, c.text);
         else if (c.kind != cell_kind::none)
             at = put_data(at, c);
     }
-    at = room(line, at, 1);
     *at++ = '\n';
     std::fwrite(line.data(), 1, static_cast<std::size_t>(at - line.data()), stdout);
 }
