@@ -49,16 +49,16 @@ std::string one_form(std::string_view text) {
     return s;
 }
 
-// Without the blanks beside a '-' (and, for a metric size, without any).
-std::string without_blanks(const std::string& s, bool metric) {
-    std::string out;
+// Without the blanks beside a '-' (and, for a metric size, without any),
+// in place: what is kept never moves ahead of what is read.
+void drop_blanks(std::string& s, bool metric) {
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == ' ' &&
-            (metric || (!out.empty() && out.back() == '-') || (i + 1 < s.size() && s[i + 1] == '-')))
+        if (s[i] == ' ' && (metric || (kept > 0 && s[kept - 1] == '-') || (i + 1 < s.size() && s[i + 1] == '-')))
             continue;
-        out += s[i];
+        s[kept++] = s[i];
     }
-    return out;
+    s.resize(kept);
 }
 
 // ---- the class and the series word behind the size -------------------------
@@ -74,8 +74,10 @@ std::size_t class_side(std::string_view s, std::size_t at) {
 // A class at the end of the text, apart by a '-' or a blank: 6g, 6H/6g,
 // 5g6g, 2A, 2B/2A. Taken off the text; empty where there is none.
 std::string class_behind(std::string& s) {
-    std::size_t apart = s.find_last_of("- ");
-    if (apart == std::string::npos || apart == 0) return {};
+    std::size_t behind = s.size();  // behind the last '-' or blank
+    while (behind > 0 && s[behind - 1] != '-' && s[behind - 1] != ' ') --behind;
+    if (behind <= 1) return {};  // none, or only in front
+    std::size_t apart = behind - 1;
     std::string_view tail = std::string_view(s).substr(apart + 1);
     std::size_t first = class_side(tail, 0);
     if (first == 0) return {};
@@ -123,7 +125,7 @@ series_id series_behind(std::string& s) {
 }
 
 // "No. 10", "no.10", "No10", "# 10": the numbered size as '#' writes it.
-std::string numbered_as_hash(const std::string& s) {
+void numbered_as_hash(std::string& s) {
     std::size_t n = 0;
     if (s.size() > 2 && upper(s[0]) == 'N' && upper(s[1]) == 'O') {
         n = 2;
@@ -131,13 +133,11 @@ std::string numbered_as_hash(const std::string& s) {
     } else if (!s.empty() && s[0] == '#') {
         n = 1;
     } else {
-        return s;
+        return;
     }
     while (n < s.size() && s[n] == ' ') ++n;
-    if (n >= s.size() || !digit(s[n])) return s;
-    std::string hashed(1, '#');
-    hashed.append(s, n);
-    return hashed;
+    if (n >= s.size() || !digit(s[n])) return;
+    s.replace(0, n, 1, '#');
 }
 
 // ---- numbers ----------------------------------------------------------------
@@ -257,7 +257,9 @@ bool possible(const thread& t, std::string& why) {
 
 bool read_metric(std::string_view s, thread& t, std::string& why) {
     double diameter = 0, pitch = 0;
-    std::size_t x = s.find_first_of("xX");
+    std::size_t x = 0;
+    while (x < s.size() && s[x] != 'x' && s[x] != 'X') ++x;
+    if (x == s.size()) x = std::string_view::npos;
     if (!decimal(s.substr(0, x), diameter)) {
         why = "not a thread designation";
         return false;
@@ -475,7 +477,8 @@ bool read_thread(std::string_view text, thread& t, std::string& why) {
     bool metric = s[0] == 'M' || s[0] == 'm';
     if (!metric) capitals_for_unified(tolerance);
     if (metric && asked != series_id::none) return false;
-    s = without_blanks(metric ? s : numbered_as_hash(s), metric);
+    if (!metric) numbered_as_hash(s);
+    drop_blanks(s, metric);
     if (!(metric ? read_metric(std::string_view(s).substr(1), t, why) : read_unified(s, asked, t, why)))
         return false;
     t.tolerance_class = tolerance;

@@ -147,6 +147,11 @@ std::uint64_t scaled_to_odd(const scale& g, std::uint64_t cp) {
 int shed_zeros(std::uint64_t& digits, int& exponent) {
     int zeros = 1;
     digits /= 10;
+    // Most have no other: a full-length one of 16 digits.
+    if (digits % 10 != 0) {
+        exponent += zeros;
+        return zeros;
+    }
     auto shed = [&](int step) {
         if (digits % tens[step] == 0) {
             digits /= tens[step];
