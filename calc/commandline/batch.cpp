@@ -104,6 +104,8 @@ int run_batch(const request& q) {
     thread t;
     std::string why;
     result r;
+    // Each row starts as this one: copied into r, each text keeps its room.
+    const result blank;
     read got = read::line;
     for (long number = 1; (got = read_line(line, number == 1)) != read::end && got != read::failed;
          ++number) {
@@ -111,7 +113,7 @@ int run_batch(const request& q) {
         bool sized = got == read::line && read_thread(line, t, why);
         if (sized && unit == length_unit::unstated) unit = own_unit(t);
         for (method by : methods) {
-            r = result{};
+            r = blank;
             r.line = number;
             r.sized = sized;
             if (got == read::too_long) {

@@ -1,16 +1,25 @@
 #include "csv.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "engineering/shortest.h"
 
 namespace {
 
 // RFC 4180: a field with a comma, a quote or a line end is quoted, its
 // quotes doubled. Other bytes stand as they are given. Writes at most
 // 2 s.size() + 2 bytes.
-bool plain_byte(char c) { return c != ',' && c != '"' && c != '\r' && c != '\n'; }
+bool plain_byte(char c) {
+    // The four bytes are below 64: one test of a bit each.
+    constexpr std::uint64_t quoted = std::uint64_t{1} << ',' | std::uint64_t{1} << '"' | std::uint64_t{1} << '\r' |
+                                     std::uint64_t{1} << '\n';
+    auto b = static_cast<unsigned char>(c);
+    return b >= 64 || (quoted >> b & 1) == 0;
+}
 
 char* put_quoted(char* at, std::string_view s) {
     std::size_t i = 0;
@@ -63,7 +72,9 @@ void write_csv_row(const std::vector<const column*>& shown, const result& r, std
         cell c = value_of(*shown[i], r);
         if (c.kind == cell_kind::text) at = room(line, at, rest + 2 * c.text.size() + 2);
         if (i > 0) *at++ = ',';
-        if (c.kind == cell_kind::text)
+        if (c.kind == cell_kind::number)
+            at += shortest(at, c.number);
+        else if (c.kind == cell_kind::text)
             at = put_quoted(at, c.text);
         else if (c.kind != cell_kind::none)
             at = put_data(at, c);
