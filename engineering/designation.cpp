@@ -253,6 +253,55 @@ bool possible(const thread& t, std::string& why) {
     return true;
 }
 
+// ---- the threads and their names --------------------------------------------
+
+// A metric thread of that diameter and pitch, m its ISO 261 size (or
+// nullptr), written into t but for its class: a batch reads each line into
+// the same thread, whose texts keep their room.
+void make_metric(thread& t, double diameter, double pitch, const metric_size* m) {
+    t.metric = true;
+    t.diameter = diameter;
+    t.pitch = pitch;
+    t.tpi = 0;
+    t.series = series_id::none;
+    if (m != nullptr && pitch == m->coarse) t.series = series_id::metric_coarse;
+    if (m != nullptr && t.series == series_id::none)
+        for (double fine : m->fine)
+            if (fine != 0 && pitch == fine) t.series = series_id::metric_fine;
+    char name[2 * shortest_room + 2];
+    name[0] = 'M';
+    int n = 1 + shortest(name + 1, diameter);
+    name[n++] = 'x';
+    n += shortest(name + n, pitch);
+    t.name.assign(name, static_cast<std::size_t>(n));
+}
+
+void make_unified(thread& t, double diameter, double tpi, series_id series) {
+    t.metric = false;
+    t.diameter = diameter;
+    t.tpi = tpi;
+    t.pitch = 1 / tpi;
+    t.series = series;
+    // The size's own name where a series has it, whichever way it was written.
+    const unified_size* named = unified_size_of(series, diameter);
+    for (const thread_series& c : all_series())
+        if (named == nullptr && !c.metric) named = unified_size_of(c.id, diameter);
+    // The size, '-', the threads per inch, and the series word.
+    char name[sizeof named->name + 2 * shortest_room + 8];
+    int n = 0;
+    if (named != nullptr)
+        for (const char* c = named->name; *c != '\0' && n < static_cast<int>(sizeof named->name); ++c) name[n++] = *c;
+    else
+        n = shortest(name, diameter);
+    name[n++] = '-';
+    n += shortest(name + n, tpi);
+    if (const char* word = series_of(series).word) {
+        name[n++] = ' ';
+        for (; *word != '\0' && n < static_cast<int>(sizeof name); ++word) name[n++] = *word;
+    }
+    t.name.assign(name, static_cast<std::size_t>(n));
+}
+
 // ---- metric ------------------------------------------------------------------
 
 bool read_metric(std::string_view s, thread& t, std::string& why) {
@@ -275,7 +324,7 @@ bool read_metric(std::string_view s, thread& t, std::string& why) {
         why = "not a thread designation";
         return false;
     }
-    t = metric_thread(diameter, pitch);
+    make_metric(t, diameter, pitch, m);
     return possible(t, why);
 }
 
@@ -412,7 +461,7 @@ bool read_unified(std::string_view s, series_id asked, thread& t, std::string& w
     } else {
         in = series_with(diameter, tpi, kinds::any);
     }
-    t = unified_thread(diameter, tpi, in);
+    make_unified(t, diameter, tpi, in);
     return possible(t, why);
 }
 
@@ -420,46 +469,13 @@ bool read_unified(std::string_view s, series_id asked, thread& t, std::string& w
 
 thread metric_thread(double diameter, double pitch) {
     thread t;
-    t.metric = true;
-    t.diameter = diameter;
-    t.pitch = pitch;
-    const metric_size* m = metric_size_of(diameter);
-    if (m != nullptr && pitch == m->coarse) t.series = series_id::metric_coarse;
-    if (m != nullptr && t.series == series_id::none)
-        for (double fine : m->fine)
-            if (fine != 0 && pitch == fine) t.series = series_id::metric_fine;
-    char name[2 * shortest_room + 2];
-    name[0] = 'M';
-    int n = 1 + shortest(name + 1, diameter);
-    name[n++] = 'x';
-    n += shortest(name + n, pitch);
-    t.name.assign(name, static_cast<std::size_t>(n));
+    make_metric(t, diameter, pitch, metric_size_of(diameter));
     return t;
 }
 
 thread unified_thread(double diameter, double tpi, series_id series) {
     thread t;
-    t.metric = false;
-    t.diameter = diameter;
-    t.tpi = tpi;
-    t.pitch = 1 / tpi;
-    t.series = series;
-    // The size's own name where a series has it, whichever way it was written.
-    const unified_size* named = unified_size_of(series, diameter);
-    for (const thread_series& c : all_series())
-        if (named == nullptr && !c.metric) named = unified_size_of(c.id, diameter);
-    const char* word = series_of(series).word;
-    char number[shortest_room];
-    if (named != nullptr)
-        t.name = named->name;
-    else
-        t.name.assign(number, static_cast<std::size_t>(shortest(number, diameter)));
-    t.name += '-';
-    t.name.append(number, static_cast<std::size_t>(shortest(number, tpi)));
-    if (word != nullptr) {
-        t.name += ' ';
-        t.name += word;
-    }
+    make_unified(t, diameter, tpi, series);
     return t;
 }
 

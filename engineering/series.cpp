@@ -225,10 +225,9 @@ bool same_letters(std::string_view a, const char* b) {
 
 std::span<const thread_series> all_series() { return series_table; }
 
+// The table is in the order of the ids, none last.
 const thread_series& series_of(series_id id) {
-    for (const thread_series& s : series_table)
-        if (s.id == id) return s;
-    return series_table[std::size(series_table) - 1];
+    return series_table[id == series_id::none ? std::size(series_table) - 1 : static_cast<std::size_t>(id) - 1];
 }
 
 const thread_series* series_named(std::string_view name) {

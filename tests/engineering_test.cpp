@@ -182,6 +182,7 @@ TEST(series, EveryRowIsTheSizeItsNameDesignates) {
     EXPECT_EQ(series_worded("UN")->id, series_id::un);  // not 8un, which a size of its own names
     EXPECT_EQ(series_worded("U"), nullptr);
     EXPECT_EQ(series_worded("UNCX"), nullptr);
+    for (const thread_series& s : all_series()) EXPECT_EQ(&series_of(s.id), &s) << s.name;
     // Every ISO 261 diameter is found, whatever the order of the search.
     for (const metric_size& m : metric_sizes()) EXPECT_EQ(metric_size_of(m.diameter), &m) << m.diameter;
     EXPECT_EQ(metric_size_of(10.5), nullptr);
