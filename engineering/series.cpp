@@ -256,8 +256,10 @@ const metric_size* metric_size_of(double diameter) {
     return m != end && m->diameter == diameter ? m : nullptr;
 }
 
+// Each table is in the order of its diameters.
 const unified_size* unified_size_of(series_id s, double diameter) {
-    for (const unified_size& u : unified_sizes(s))
-        if (u.diameter == diameter) return &u;
-    return nullptr;
+    std::span<const unified_size> sizes = unified_sizes(s);
+    const unified_size* u = std::lower_bound(sizes.data(), sizes.data() + sizes.size(), diameter,
+                                             [](const unified_size& a, double d) { return a.diameter < d; });
+    return u != sizes.data() + sizes.size() && u->diameter == diameter ? u : nullptr;
 }

@@ -182,7 +182,12 @@ TEST(series, EveryRowIsTheSizeItsNameDesignates) {
     EXPECT_EQ(series_worded("UN")->id, series_id::un);  // not 8un, which a size of its own names
     EXPECT_EQ(series_worded("U"), nullptr);
     EXPECT_EQ(series_worded("UNCX"), nullptr);
-    for (const thread_series& s : all_series()) EXPECT_EQ(&series_of(s.id), &s) << s.name;
+    for (const thread_series& s : all_series()) {
+        EXPECT_EQ(&series_of(s.id), &s) << s.name;
+        for (const unified_size& u : s.unified) EXPECT_EQ(unified_size_of(s.id, u.diameter), &u) << u.name;
+    }
+    EXPECT_EQ(unified_size_of(series_id::unc, 0.3), nullptr);
+    EXPECT_EQ(unified_size_of(series_id::unc, 100), nullptr);
     // Every ISO 261 diameter is found, whatever the order of the search.
     for (const metric_size& m : metric_sizes()) EXPECT_EQ(metric_size_of(m.diameter), &m) << m.diameter;
     EXPECT_EQ(metric_size_of(10.5), nullptr);

@@ -244,7 +244,9 @@ std::vector<const column*> table_columns(const request& q) {
     return shown;
 }
 
-std::string text_of(const column& c, const result& r) { return row_has(c.what, r) ? c.text(r) : std::string(); }
+std::string text_of(const column& c, const result& r) {
+    return needs_of(r)[static_cast<std::size_t>(c.what)] ? c.text(r) : std::string();
+}
 
 char* put_data(char* at, const cell& c) {
     static_assert(data_room >= shortest_room);

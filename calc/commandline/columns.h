@@ -4,6 +4,7 @@
 #ifndef COMMANDLINE_COLUMNS_H
 #define COMMANDLINE_COLUMNS_H
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -120,21 +121,27 @@ const column& column_of(quantity q);
 std::vector<const column*> data_columns(const request& q);
 std::vector<const column*> table_columns(const request& q);
 
-// Whether a row has what a column needs. Here, with value_of, so that a
-// row's cells are read without a call for each.
-inline bool row_has(needs what, const result& r) {
-    switch (what) {
-    case needs::nothing: return true;
-    case needs::size: return r.sized;
-    case needs::limits: return r.sized && r.error.empty() && r.limited;
-    case needs::tolerance: return r.sized && r.error.empty() && r.by == method::tolerance;
-    default: return r.sized && r.error.empty();
-    }
+// Which of the things that columns need a row has, found once for all of
+// its cells: here, with value_of, so that a row's cells are read without
+// a call for each.
+using needs_met = std::array<bool, static_cast<std::size_t>(needs::tolerance) + 1>;
+inline needs_met needs_of(const result& r) {
+    bool whole = r.sized && r.error.empty();
+    needs_met met{};
+    met[static_cast<std::size_t>(needs::nothing)] = true;
+    met[static_cast<std::size_t>(needs::size)] = r.sized;
+    met[static_cast<std::size_t>(needs::result)] = whole;
+    met[static_cast<std::size_t>(needs::limits)] = whole && r.limited;
+    met[static_cast<std::size_t>(needs::tolerance)] = whole && r.by == method::tolerance;
+    return met;
 }
 
 // A row's value and text of a column: none where the row lacks what the
 // column needs.
-inline cell value_of(const column& c, const result& r) { return row_has(c.what, r) ? c.value(r) : cell{}; }
+inline cell value_of(const column& c, const result& r, const needs_met& met) {
+    return met[static_cast<std::size_t>(c.what)] ? c.value(r) : cell{};
+}
+inline cell value_of(const column& c, const result& r) { return value_of(c, r, needs_of(r)); }
 std::string text_of(const column& c, const result& r);
 
 // A number or a truth as csv and json write it: the shortest text that

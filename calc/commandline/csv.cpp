@@ -68,8 +68,9 @@ void write_csv_row(const std::vector<const column*>& shown, const result& r, std
     // for the line's end; a text makes room for itself and what follows.
     std::size_t rest = shown.size() * (data_room + 1) + 1;
     char* at = room(line, line.data(), rest);
+    needs_met met = needs_of(r);
     for (std::size_t i = 0; i < shown.size(); ++i, rest -= data_room + 1) {
-        cell c = value_of(*shown[i], r);
+        cell c = value_of(*shown[i], r, met);
         if (c.kind == cell_kind::text) at = room(line, at, rest + 2 * c.text.size() + 2);
         if (i > 0) *at++ = ',';
         if (c.kind == cell_kind::number)

@@ -51,11 +51,12 @@ void write_json_start() { std::putc('[', stdout); }
 void write_json_row(const std::vector<const column*>& shown, const result& r, bool first,
                     std::string& object) {
     object = first ? "\n  {" : ",\n  {";
+    needs_met met = needs_of(r);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (i > 0) object += ", ";
         append_quoted(object, shown[i]->name);
         object += ": ";
-        append_value(object, value_of(*shown[i], r));
+        append_value(object, value_of(*shown[i], r, met));
     }
     object += '}';
     std::fwrite(object.data(), 1, object.size(), stdout);
