@@ -60,20 +60,27 @@ constexpr std::uint64_t tens[] = {1,
 
 void put_pair(char* at, std::uint32_t pair) { std::memcpy(at, &digit_pairs.at[std::size_t{2} * pair], 2); }
 
-// The eight digits of n (below 10^8), from the left: n / 10^6 in fixed
-// point with 32 bits of fraction, a little above it, gives the first pair
-// in its whole part, and each time the fraction times 100 the next (as
-// checked for every n below 10^8).
-[[gnu::always_inline]] inline void put_eight(char* at, std::uint32_t n) {
-    std::uint64_t f = (std::uint64_t{n} * 281474977 >> 16) + 1;
-    constexpr std::uint64_t fraction = 0xffffffff;
-    put_pair(at, static_cast<std::uint32_t>(f >> 32));
-    f = (f & fraction) * 100;
-    put_pair(at + 2, static_cast<std::uint32_t>(f >> 32));
-    f = (f & fraction) * 100;
-    put_pair(at + 4, static_cast<std::uint32_t>(f >> 32));
-    f = (f & fraction) * 100;
-    put_pair(at + 6, static_cast<std::uint32_t>(f >> 32));
+// "0000" to "9999": four digits at a time, the eight of a number's chunk
+// by one division.
+constexpr auto digit_quads = [] {
+    struct {
+        char at[40000];
+    } t{};
+    for (int i = 0; i < 10000; ++i) {
+        auto at = std::size_t{4} * static_cast<std::size_t>(i);
+        t.at[at] = static_cast<char>('0' + i / 1000);
+        t.at[at + 1] = static_cast<char>('0' + i / 100 % 10);
+        t.at[at + 2] = static_cast<char>('0' + i / 10 % 10);
+        t.at[at + 3] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// The eight digits of n (below 10^8).
+void put_eight(char* at, std::uint32_t n) {
+    std::uint32_t high = n / 10000;
+    std::memcpy(at, &digit_quads.at[std::size_t{4} * high], 4);
+    std::memcpy(at + 4, &digit_quads.at[std::size_t{4} * (n - high * 10000)], 4);
 }
 
 // 24 bytes from one buffer to another, whatever of them is needed: three
