@@ -309,14 +309,15 @@ int shortest(char* out, double x) {
     std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
     int sign = static_cast<int>(bits >> 63);
     out[0] = '-';
-    // A whole number below 10^5, as sizes and counts often are, is its
-    // digits: below 2^53 every whole number is its own shortest text, and
-    // the scientific one is no shorter below 10^5.
+    // A whole number below 10^4, as sizes and counts often are, is its
+    // digits, the last of the four in the table: below 2^53 every whole
+    // number is its own shortest text, and the scientific one is no
+    // shorter below 10^5.
     int shift = 1075 - biased;
-    if (shift <= 52 && (m & ((std::uint64_t{1} << shift) - 1)) == 0 && (m >> shift) < 100000) {
+    if (shift <= 52 && (m & ((std::uint64_t{1} << shift) - 1)) == 0 && (m >> shift) < 10000) {
         std::uint64_t whole = m >> shift;
-        int count = whole < 100 ? (whole < 10 ? 1 : 2) : whole < 1000 ? 3 : whole < 10000 ? 4 : 5;
-        put_digits(out + sign, whole, count);
+        int count = whole < 100 ? (whole < 10 ? 1 : 2) : whole < 1000 ? 3 : 4;
+        std::memcpy(out + sign, &digit_quads.at[std::size_t{4} * whole + static_cast<std::size_t>(4 - count)], 4);
         return sign + count;
     }
     return sign + shortest_of(out + sign, {m, -shift, m == std::uint64_t{1} << 52});
