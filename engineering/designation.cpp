@@ -140,6 +140,23 @@ void numbered_as_hash(std::string& s) {
     s.replace(0, n, 1, '#');
 }
 
+// A text of only the marks of a size as the tables write it (M10,
+// M10x1.25, 1/4-20, #10-32, 1-1/2-6): an M and digits, points and x's, or
+// digits, points, '/', '-' and '#'. It is in one form already and has no
+// class or series word behind it (both need letters, a class a blank or a
+// '-' before it too), so it is read as it stands.
+bool plain_size(std::string_view text) {
+    if (text.empty()) return false;
+    bool metric = text[0] == 'M' || text[0] == 'm';
+    for (std::size_t i = metric ? 1 : 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (!digit(c) && c != '.' &&
+            !(metric ? c == 'x' || c == 'X' : c == '/' || c == '-' || c == '#'))
+            return false;
+    }
+    return true;
+}
+
 // ---- numbers ----------------------------------------------------------------
 
 // A decimal number without sign or exponent ("10", "1.25", ".5"). Up to
@@ -482,6 +499,11 @@ thread unified_thread(double diameter, double tpi, series_id series) {
 bool read_thread(std::string_view text, thread& t, std::string& why) {
     t = thread{};
     why = "not a thread designation";
+    bool metric = false;
+    if (plain_size(text)) {
+        metric = text[0] == 'M' || text[0] == 'm';
+        return metric ? read_metric(text.substr(1), t, why) : read_unified(text, series_id::none, t, why);
+    }
     std::string s = one_form(text);
     if (s.empty()) return false;
     std::string tolerance = class_behind(s);
@@ -490,7 +512,7 @@ bool read_thread(std::string_view text, thread& t, std::string& why) {
         why = "a series word follows its size (1/4-28 UNF)";
         return false;
     }
-    bool metric = s[0] == 'M' || s[0] == 'm';
+    metric = s[0] == 'M' || s[0] == 'm';
     if (!metric) capitals_for_unified(tolerance);
     if (metric && asked != series_id::none) return false;
     if (!metric) numbered_as_hash(s);
