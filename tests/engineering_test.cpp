@@ -119,6 +119,28 @@ TEST(designation, NumbersReadAsStrtodReadsThem) {
     }
 }
 
+// A size as the tables write it is read as it stands; with a blank in
+// front it is first put in one form: both read it alike, whatever the
+// marks, valid or not.
+TEST(designation, PlainSizesReadAsInOneForm) {
+    std::mt19937_64 draw(25);
+    const std::string marks = "Mm0123456789./-#xX";
+    const char* starts[] = {"", "M", "m", "#", "1/4-", "M1", "1-1/2-", "0."};
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = starts[draw() % std::size(starts)];
+        for (auto n = draw() % 10; n > 0; --n) text += marks[draw() % marks.size()];
+        thread plain, formed;
+        std::string plain_why, formed_why;
+        bool read = read_thread(text, plain, plain_why);
+        ASSERT_EQ(read_thread(" " + text, formed, formed_why), read) << text;
+        EXPECT_EQ(plain_why, formed_why) << text;
+        EXPECT_EQ(plain.name, formed.name) << text;
+        EXPECT_EQ(plain.diameter, formed.diameter) << text;
+        EXPECT_EQ(plain.pitch, formed.pitch) << text;
+        EXPECT_EQ(plain.series, formed.series) << text;
+    }
+}
+
 TEST(designation, SaysWhatIsWrong) {
     const struct {
         const char* text;
