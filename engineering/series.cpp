@@ -4,12 +4,13 @@
 #include "series.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace {
 
 // ISO 261: diameter, choice, coarse pitch (0: none), fine pitches.
-const metric_size metric_sizes_table[] = {
+constexpr metric_size metric_sizes_table[] = {
     {1, 1, 0.25, {0.2}},
     {1.1, 2, 0.25, {0.2}},
     {1.2, 1, 0.25, {0.2}},
@@ -119,6 +120,24 @@ const metric_size metric_sizes_table[] = {
     {295, 3, 0, {6, 4}},
     {300, 2, 0, {8, 6, 4}},
 };
+
+// Each ISO 261 diameter's row (from 1) by its tenths of a millimetre, a
+// whole number of them for every diameter: one look instead of a search.
+constexpr int largest_tenths = 3000;
+constexpr auto metric_row_by_tenths = [] {
+    struct {
+        std::uint8_t at[largest_tenths + 1];
+    } rows{};
+    int row = 0;
+    for (const metric_size& m : metric_sizes_table) {
+        auto tenths = static_cast<int>(m.diameter * 10 + 0.5);
+        // A diameter between tenths, beyond the index or sharing a place
+        // with another fails the build here.
+        if (tenths > largest_tenths || rows.at[tenths] != 0 || tenths != m.diameter * 10) throw "not in tenths";
+        rows.at[tenths] = static_cast<std::uint8_t>(++row);
+    }
+    return rows;
+}();
 const unified_size unc_sizes[] = {
     {"#1", 0.073, 64},    {"#2", 0.086, 56},   {"#3", 0.099, 48},    {"#4", 0.112, 40},  {"#5", 0.125, 40},
     {"#6", 0.138, 32},    {"#8", 0.164, 32},   {"#10", 0.19, 24},    {"#12", 0.216, 24}, {"1/4", 0.25, 20},
@@ -248,12 +267,12 @@ std::span<const metric_size> metric_sizes() { return metric_sizes_table; }
 
 std::span<const unified_size> unified_sizes(series_id s) { return series_of(s).unified; }
 
-// The table is in the order of its diameters.
 const metric_size* metric_size_of(double diameter) {
-    const metric_size* end = std::end(metric_sizes_table);
-    const metric_size* m = std::lower_bound(std::begin(metric_sizes_table), end, diameter,
-                                            [](const metric_size& a, double d) { return a.diameter < d; });
-    return m != end && m->diameter == diameter ? m : nullptr;
+    double tenths = diameter * 10;
+    if (!(tenths >= 0 && tenths < largest_tenths + 0.5)) return nullptr;
+    int row = metric_row_by_tenths.at[static_cast<int>(tenths + 0.5)];
+    if (row == 0 || metric_sizes_table[row - 1].diameter != diameter) return nullptr;
+    return &metric_sizes_table[row - 1];
 }
 
 // Each table is in the order of its diameters.
