@@ -215,13 +215,12 @@ bool fraction_at(std::string_view s, std::size_t& at, double& x) {
     return true;
 }
 
-// "w-a/b" or "w a/b" (apart is '-' or ' ') at s[at...].
-bool mixed_at(std::string_view s, std::size_t& at, const char* apart, double& x) {
+// "w a/b", or with dash_too "w-a/b" as well, at s[at...].
+bool mixed_at(std::string_view s, std::size_t& at, bool dash_too, double& x) {
     std::size_t i = at;
     int w = 0;
     double f = 0;
-    if (!whole_at(s, i, w) || i >= s.size() || std::string_view(apart).find(s[i]) == std::string_view::npos)
-        return false;
+    if (!whole_at(s, i, w) || i >= s.size() || !(s[i] == ' ' || (dash_too && s[i] == '-'))) return false;
     ++i;
     if (!fraction_at(s, i, f)) return false;
     at = i;
@@ -231,11 +230,12 @@ bool mixed_at(std::string_view s, std::size_t& at, const char* apart, double& x)
 
 // A decimal at s[at...] up to the next '-' or the end.
 bool decimal_at(std::string_view s, std::size_t& at, double& x, bool& whole) {
-    std::size_t end = s.find('-', at);
-    if (end == std::string_view::npos) end = s.size();
+    std::size_t end = at;
+    while (end < s.size() && s[end] != '-') ++end;
     std::string_view d = s.substr(at, end - at);
     if (!decimal(d, x)) return false;
-    whole = d.find('.') == std::string_view::npos;
+    whole = true;
+    for (char c : d) whole = whole && c != '.';
     at = end;
     return true;
 }
@@ -420,7 +420,7 @@ bool read_unified_text(std::string_view s, unified_text& u) {
         if (!whole_at(s, at, n) || n > 12) return false;
         u.diameter = numbered_diameter(n);
         u.numbered = true;
-    } else if (!mixed_at(s, at, "- ", u.diameter) && !fraction_at(s, at, u.diameter) &&
+    } else if (!mixed_at(s, at, true, u.diameter) && !fraction_at(s, at, u.diameter) &&
                !decimal_at(s, at, u.diameter, u.whole)) {
         return false;
     }
@@ -429,7 +429,7 @@ bool read_unified_text(std::string_view s, unified_text& u) {
     u.has_tpi = true;
     u.tpi_text = s.substr(at + 1);
     std::size_t from = ++at;
-    if (mixed_at(s, at, " ", u.tpi) && at == s.size()) return true;
+    if (mixed_at(s, at, false, u.tpi) && at == s.size()) return true;
     at = from;
     bool whole = false;
     return decimal_at(s, at, u.tpi, whole) && at == s.size();
