@@ -54,7 +54,8 @@ std::string one_form(std::string_view text) {
 void drop_blanks(std::string& s, bool metric) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == ' ' && (metric || (kept > 0 && s[kept - 1] == '-') || (i + 1 < s.size() && s[i + 1] == '-')))
+        if (s[i] == ' ' &&
+            (metric || (kept > 0 && s[kept - 1] == '-') || (i + 1 < s.size() && s[i + 1] == '-')))
             continue;
         s[kept++] = s[i];
     }
@@ -150,8 +151,7 @@ bool plain_size(std::string_view text) {
     bool metric = text[0] == 'M' || text[0] == 'm';
     for (std::size_t i = metric ? 1 : 0; i < text.size(); ++i) {
         char c = text[i];
-        if (!digit(c) && c != '.' &&
-            !(metric ? c == 'x' || c == 'X' : c == '/' || c == '-' || c == '#'))
+        if (!digit(c) && c != '.' && !(metric ? c == 'x' || c == 'X' : c == '/' || c == '-' || c == '#'))
             return false;
     }
     return true;
@@ -304,10 +304,11 @@ void make_unified(thread& t, double diameter, double tpi, series_id series) {
     for (const thread_series& c : all_series())
         if (named == nullptr && !c.metric) named = unified_size_of(c.id, diameter);
     // The size, '-', the threads per inch, and the series word.
-    char name[sizeof named->name + 2 * shortest_room + 8];
+    char name[sizeof named->name + 2 * static_cast<std::size_t>(shortest_room) + 8];
     int n = 0;
     if (named != nullptr)
-        for (const char* c = named->name; *c != '\0' && n < static_cast<int>(sizeof named->name); ++c) name[n++] = *c;
+        for (const char* c = named->name; *c != '\0' && n < static_cast<int>(sizeof named->name); ++c)
+            name[n++] = *c;
     else
         n = shortest(name, diameter);
     name[n++] = '-';

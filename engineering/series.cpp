@@ -121,6 +121,13 @@ constexpr metric_size metric_sizes_table[] = {
     {300, 2, 0, {8, 6, 4}},
 };
 
+// The whole number nearest a non-negative x below 2^31: x less its whole
+// part is exact, so the comparison is as the rounding mode leaves it.
+constexpr int nearest_whole(double x) {
+    auto whole = static_cast<int>(x);
+    return x - whole >= 0.5 ? whole + 1 : whole;
+}
+
 // Each ISO 261 diameter's row (from 1) by its tenths of a millimetre, a
 // whole number of them for every diameter: one look instead of a search.
 constexpr int largest_tenths = 3000;
@@ -130,10 +137,11 @@ constexpr auto metric_row_by_tenths = [] {
     } rows{};
     int row = 0;
     for (const metric_size& m : metric_sizes_table) {
-        auto tenths = static_cast<int>(m.diameter * 10 + 0.5);
+        auto tenths = nearest_whole(m.diameter * 10);
         // A diameter between tenths, beyond the index or sharing a place
         // with another fails the build here.
-        if (tenths > largest_tenths || rows.at[tenths] != 0 || tenths != m.diameter * 10) throw "not in tenths";
+        if (tenths > largest_tenths || rows.at[tenths] != 0 || tenths != m.diameter * 10)
+            throw "not in tenths";
         rows.at[tenths] = static_cast<std::uint8_t>(++row);
     }
     return rows;
@@ -246,7 +254,8 @@ std::span<const thread_series> all_series() { return series_table; }
 
 // The table is in the order of the ids, none last.
 const thread_series& series_of(series_id id) {
-    return series_table[id == series_id::none ? std::size(series_table) - 1 : static_cast<std::size_t>(id) - 1];
+    return series_table[id == series_id::none ? std::size(series_table) - 1
+                                              : static_cast<std::size_t>(id) - 1];
 }
 
 const thread_series* series_named(std::string_view name) {
@@ -270,7 +279,7 @@ std::span<const unified_size> unified_sizes(series_id s) { return series_of(s).u
 const metric_size* metric_size_of(double diameter) {
     double tenths = diameter * 10;
     if (!(tenths >= 0 && tenths < largest_tenths + 0.5)) return nullptr;
-    int row = metric_row_by_tenths.at[static_cast<int>(tenths + 0.5)];
+    int row = metric_row_by_tenths.at[nearest_whole(tenths)];
     if (row == 0 || metric_sizes_table[row - 1].diameter != diameter) return nullptr;
     return &metric_sizes_table[row - 1];
 }

@@ -132,7 +132,8 @@ constexpr auto scales = [] {
     uint128 power = 1;
     for (int j = 0; j < exact_powers; ++j) {
         uint128 g = (power << (125 - log2_of_power_of_ten(j))) + 1;
-        t.at[j] = {static_cast<std::uint64_t>(g >> 63), static_cast<std::uint64_t>(g) & ~(std::uint64_t{1} << 63)};
+        t.at[j] = {static_cast<std::uint64_t>(g >> 63),
+                   static_cast<std::uint64_t>(g) & ~(std::uint64_t{1} << 63)};
         power *= 10;
     }
     return t;
@@ -258,15 +259,15 @@ int put_decimal(char* o, std::uint64_t digits, int count, int exponent) {
     }
     // Where fixed notation is as short, it has at most six zeros after the
     // digits or three after the point, so eight written cover them.
-    constexpr char zeros[] = "00000000";
+    constexpr std::uint64_t zeros = 0x3030303030303030;  // eight '0's
     int scientific = count + (count > 1 ? 1 : 0) + 4;
     if (exponent >= 0 && exponent + 1 <= scientific) {
         copy24(o, first);
-        std::memcpy(o + count, zeros, 8);
+        std::memcpy(o + count, &zeros, 8);
         return exponent + 1;
     }
     if (exponent < 0 && 1 - exponent + count <= scientific) {
-        std::memcpy(o, zeros, 8);
+        std::memcpy(o, &zeros, 8);
         o[1] = '.';
         copy24(o + 1 - exponent, first);
         return 1 - exponent + count;
@@ -317,7 +318,8 @@ int shortest(char* out, double x) {
     if (shift <= 52 && (m & ((std::uint64_t{1} << shift) - 1)) == 0 && (m >> shift) < 10000) {
         std::uint64_t whole = m >> shift;
         int count = whole < 100 ? (whole < 10 ? 1 : 2) : whole < 1000 ? 3 : 4;
-        std::memcpy(out + sign, &digit_quads.at[std::size_t{4} * whole + static_cast<std::size_t>(4 - count)], 4);
+        std::memcpy(out + sign, &digit_quads.at[std::size_t{4} * whole + static_cast<std::size_t>(4 - count)],
+                    4);
         return sign + count;
     }
     return sign + shortest_of(out + sign, {m, -shift, m == std::uint64_t{1} << 52});

@@ -424,7 +424,8 @@ TEST(commandline, CsvFieldsQuotedAsRfc4180) {
     std::string quotes(4000, '"');
     outcome o = run("M10 x 1,25\n1/4\"-20\n\"\",x\n" + quotes + "\n", {}, {"--format", "csv", "-"});
     EXPECT_EQ(o.status, 1);
-    EXPECT_NE(o.out.find("\n1,\"M10 x 1,25\",M10x1.25,metric-fine,,mm,10,1.25,,"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n1,\"M10 x 1,25\",M10x1.25,metric-fine,,mm,10,1.25,,"), std::string::npos)
+        << o.out;
     EXPECT_NE(o.out.find("\n2,\"1/4\"\"-20\",1/4-20 UNC,unc,,in,0.25,0.05,20,"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("\n3,\"\"\"\"\",x\",,,,,,,,,,,,,,,,,not a thread designation\n"), std::string::npos)
         << o.out;

@@ -95,13 +95,20 @@ TEST(designation, ReadsAsEngineersWriteIt) {
 // places), and longer ones, which it reads.
 TEST(designation, NumbersReadAsStrtodReadsThem) {
     std::mt19937_64 draw(25);
-    std::vector<std::string> texts = {"10", "1.25", ".5", "5.", "007.50", "0.1", "999.999999999999",
-                                      "0.0100000000000000000000", "123.456789012345678901234"};
+    std::vector<std::string> texts = {"10",
+                                      "1.25",
+                                      ".5",
+                                      "5.",
+                                      "007.50",
+                                      "0.1",
+                                      "999.999999999999",
+                                      "0.0100000000000000000000",
+                                      "123.456789012345678901234"};
     for (int i = 0; i < 20000; ++i) {
         std::string n = std::to_string(draw() % 1000000000000000000 + 1);
         n.resize(draw() % n.size() + 1);
         auto places = static_cast<std::size_t>(draw() % 24);
-        if (places >= n.size()) n = std::string(places + 1 - n.size(), '0') + n;
+        if (places >= n.size()) n.insert(0, places + 1 - n.size(), '0');
         texts.push_back(n.substr(0, n.size() - places) + "." + n.substr(n.size() - places));
     }
     for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {

@@ -254,7 +254,8 @@ char* put_data(char* at, const cell& c) {
         std::memcpy(at, c.flag ? "true" : "false", c.flag ? 4 : 5);
         return at + (c.flag ? 4 : 5);
     }
-    if (c.kind == cell_kind::count) return std::to_chars(at, at + data_room, static_cast<long long>(c.number)).ptr;
+    if (c.kind == cell_kind::count)
+        return std::to_chars(at, at + data_room, static_cast<long long>(c.number)).ptr;
     return at + shortest(at, c.number);
 }
 

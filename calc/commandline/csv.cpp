@@ -15,8 +15,8 @@ namespace {
 // 2 s.size() + 2 bytes.
 bool plain_byte(char c) {
     // The four bytes are below 64: one test of a bit each.
-    constexpr std::uint64_t quoted = std::uint64_t{1} << ',' | std::uint64_t{1} << '"' | std::uint64_t{1} << '\r' |
-                                     std::uint64_t{1} << '\n';
+    constexpr std::uint64_t quoted = std::uint64_t{1} << ',' | std::uint64_t{1} << '"' |
+                                     std::uint64_t{1} << '\r' | std::uint64_t{1} << '\n';
     auto b = static_cast<unsigned char>(c);
     return b >= 64 || (quoted >> b & 1) == 0;
 }
