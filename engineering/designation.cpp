@@ -162,7 +162,8 @@ bool plain_size(std::string_view text) {
 // A decimal number without sign or exponent ("10", "1.25", ".5"). Up to
 // 15 digits with up to 22 decimals, the digits and the power of ten are
 // exact doubles, so their one division is the correctly rounded value, as
-// strtod gives it in the same rounding mode; longer texts are strtod's.
+// strtod gives it (in another rounding mode, rounded as the mode says,
+// where strtod may not follow it); longer texts are strtod's.
 constexpr double exact_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 

@@ -90,9 +90,12 @@ TEST(designation, ReadsAsEngineersWriteIt) {
     }
 }
 
-// A diameter's digits read as strtod reads them, in every rounding mode:
-// short decimals, the longest that are worked without it (15 digits, 22
-// places), and longer ones, which it reads.
+// A diameter's digits read as strtod reads them: short decimals, the
+// longest that are worked without it (15 digits, 22 places), and longer
+// ones, which it reads. In the other rounding modes they are rounded as the
+// mode says, as a C library's strtod does where it follows the mode;
+// glibc's does, msvcrt's rounds to nearest in every mode, and there the
+// test says that it skips them.
 TEST(designation, NumbersReadAsStrtodReadsThem) {
     std::mt19937_64 draw(25);
     std::vector<std::string> texts = {"10",
@@ -111,19 +114,33 @@ TEST(designation, NumbersReadAsStrtodReadsThem) {
         if (places >= n.size()) n.insert(0, places + 1 - n.size(), '0');
         texts.push_back(n.substr(0, n.size() - places) + "." + n.substr(n.size() - places));
     }
-    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    auto strtod_in = [](int mode, const char* text) {
+        EXPECT_EQ(std::fesetround(mode), 0);
+        double x = std::strtod(text, nullptr);
+        std::fesetround(FE_TONEAREST);
+        return x;
+    };
+    auto read_in = [](int mode, const std::string& text) {
+        EXPECT_EQ(std::fesetround(mode), 0);
+        thread t;
+        std::string why;
+        bool read = read_thread("M" + text + "x0.5", t, why);
+        std::fesetround(FE_TONEAREST);
+        return read ? t.diameter : -1;
+    };
+    auto same_as_strtod = [&](int mode) {
         for (const std::string& text : texts) {
-            ASSERT_EQ(std::fesetround(mode), 0);
-            double expected = std::strtod(text.c_str(), nullptr);
-            thread t;
-            std::string why;
-            bool read = read_thread("M" + text + "x0.5", t, why);
-            std::fesetround(FE_TONEAREST);
-            if (!(expected > 0.55 && expected <= 1000)) continue;
-            ASSERT_TRUE(read) << text << ": " << why;
-            EXPECT_EQ(t.diameter, expected) << text << " in rounding mode " << mode;
+            double expected = strtod_in(mode, text.c_str());
+            if (expected > 0.55 && expected <= 1000) {
+                EXPECT_EQ(read_in(mode, text), expected) << text << " in rounding mode " << mode;
+            }
         }
-    }
+    };
+    same_as_strtod(FE_TONEAREST);
+    // 0.3 lies between two doubles: upward, strtod gives the one above.
+    if (strtod_in(FE_UPWARD, "0.3") == strtod_in(FE_TONEAREST, "0.3"))
+        GTEST_SKIP() << "this C library's strtod rounds to nearest in every mode";
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) same_as_strtod(mode);
 }
 
 // A size as the tables write it is read as it stands; with a blank in
