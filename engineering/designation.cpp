@@ -157,6 +157,21 @@ bool plain_size(std::string_view text) {
     return true;
 }
 
+// A unified size as the tables write it, a blank, and a series word: the
+// size, with the series in worded; empty for any other text. In one form
+// already, it has no class (none is of letters alone), and the word is
+// the series that the size is read in.
+std::string_view plain_unified_worded(std::string_view text, series_id& worded) {
+    std::size_t blank = text.size();
+    while (blank > 0 && letter(text[blank - 1])) --blank;
+    if (blank < 2 || blank == text.size() || text[blank - 1] != ' ') return {};
+    std::string_view size = text.substr(0, blank - 1);
+    const thread_series* named = series_worded(text.substr(blank));
+    if (named == nullptr || !plain_size(size) || size[0] == 'M' || size[0] == 'm') return {};
+    worded = named->id;
+    return size;
+}
+
 // ---- numbers ----------------------------------------------------------------
 
 // A decimal number without sign or exponent ("10", "1.25", ".5"). Up to
@@ -506,6 +521,9 @@ bool read_thread(std::string_view text, thread& t, std::string& why) {
         metric = text[0] == 'M' || text[0] == 'm';
         return metric ? read_metric(text.substr(1), t, why) : read_unified(text, series_id::none, t, why);
     }
+    series_id worded = series_id::none;
+    if (std::string_view size = plain_unified_worded(text, worded); !size.empty())
+        return read_unified(size, worded, t, why);
     std::string s = one_form(text);
     if (s.empty()) return false;
     std::string tolerance = class_behind(s);

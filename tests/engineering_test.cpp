@@ -143,16 +143,19 @@ TEST(designation, NumbersReadAsStrtodReadsThem) {
     for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) same_as_strtod(mode);
 }
 
-// A size as the tables write it is read as it stands; with a blank in
-// front it is first put in one form: both read it alike, whatever the
-// marks, valid or not.
+// A size as the tables write it, with or without a series word, is read
+// as it stands; with a blank in front it is first put in one form: both
+// read it alike, whatever the marks, valid or not.
 TEST(designation, PlainSizesReadAsInOneForm) {
     std::mt19937_64 draw(25);
     const std::string marks = "Mm0123456789./-#xX";
     const char* starts[] = {"", "M", "m", "#", "1/4-", "M1", "1-1/2-", "0."};
+    // With a series word behind a blank, or a word that is none.
+    const char* words[] = {"", "", " UNC", " unf", " UNEF", " UN", " 8UN", " Unc", " ABC", " X"};
     for (int i = 0; i < 100000; ++i) {
         std::string text = starts[draw() % std::size(starts)];
         for (auto n = draw() % 10; n > 0; --n) text += marks[draw() % marks.size()];
+        text += words[draw() % std::size(words)];
         thread plain, formed;
         std::string plain_why, formed_why;
         bool read = read_thread(text, plain, plain_why);
