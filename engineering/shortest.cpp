@@ -237,8 +237,8 @@ int shortest_digits(binary b, std::uint64_t& digits, int& exponent) {
 
 // The text of digits (count of them) x 10^exponent, where exponent is
 // that of the first digit and from -99 to 99, as std::to_chars writes a
-// double: in fixed notation unless the scientific is shorter. Writes at
-// most 24 bytes.
+// double: in fixed notation unless the scientific is shorter. Writes up
+// to 41 bytes of o: the text, and past it what the copies carry along.
 int put_decimal(char* o, std::uint64_t digits, int count, int exponent) {
     // The 17 digits, zeros in front (only the last eight where no more are
     // needed), and room for what copy24 reads past them.
