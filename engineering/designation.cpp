@@ -1,7 +1,8 @@
 // Designations read into a diameter, a pitch, a series and a tolerance
 // class. A text is first put in one form (the ways drawings write the same
 // size made alike), then its class and series word are taken off its end,
-// and what is left is read as a metric or a unified size. Diameters are
+// and what is left is read as a metric or a unified size; a text already
+// as the tables write a size is read as it stands. Diameters are
 // matched to the tables exactly: a fraction of a power of two and a decimal
 // written as the table writes it are the same double.
 #include "designation.h"
@@ -516,9 +517,8 @@ thread unified_thread(double diameter, double tpi, series_id series) {
 bool read_thread(std::string_view text, thread& t, std::string& why) {
     t = thread{};
     why = "not a thread designation";
-    bool metric = false;
     if (plain_size(text)) {
-        metric = text[0] == 'M' || text[0] == 'm';
+        bool metric = text[0] == 'M' || text[0] == 'm';
         return metric ? read_metric(text.substr(1), t, why) : read_unified(text, series_id::none, t, why);
     }
     series_id worded = series_id::none;
@@ -532,7 +532,7 @@ bool read_thread(std::string_view text, thread& t, std::string& why) {
         why = "a series word follows its size (1/4-28 UNF)";
         return false;
     }
-    metric = s[0] == 'M' || s[0] == 'm';
+    bool metric = s[0] == 'M' || s[0] == 'm';
     if (!metric) capitals_for_unified(tolerance);
     if (metric && asked != series_id::none) return false;
     if (!metric) numbered_as_hash(s);
