@@ -7,6 +7,7 @@
 // written as the table writes it are the same double.
 #include "designation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -251,8 +252,7 @@ bool decimal_at(std::string_view s, std::size_t& at, double& x, bool& whole) {
     while (end < s.size() && s[end] != '-') ++end;
     std::string_view d = s.substr(at, end - at);
     if (!decimal(d, x)) return false;
-    whole = true;
-    for (char c : d) whole = whole && c != '.';
+    whole = std::find(d.begin(), d.end(), '.') == d.end();
     at = end;
     return true;
 }

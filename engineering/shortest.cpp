@@ -304,6 +304,8 @@ int put_decimal(char* o, std::uint64_t digits, int count, int exponent) {
 }  // namespace
 
 int shortest(char* out, double x) {
+    // The bits taken apart here, as binary_of does for any double, only
+    // for those of the range: the call for a number stays light.
     auto bits = std::bit_cast<std::uint64_t>(x);
     auto biased = static_cast<int>(bits >> 52 & 0x7ff);
     if (biased < lowest_biased || biased > highest_biased) return shortest_elsewhere(out, x);

@@ -141,7 +141,6 @@ inline needs_met needs_of(const result& r) {
 inline cell value_of(const column& c, const result& r, const needs_met& met) {
     return met[static_cast<std::size_t>(c.what)] ? c.value(r) : cell{};
 }
-inline cell value_of(const column& c, const result& r) { return value_of(c, r, needs_of(r)); }
 std::string text_of(const column& c, const result& r);
 
 // A number or a truth as csv and json write it: the shortest text that

@@ -11,8 +11,7 @@
 namespace {
 
 // RFC 4180: a field with a comma, a quote or a line end is quoted, its
-// quotes doubled. Other bytes stand as they are given. Writes at most
-// 2 s.size() + 2 bytes.
+// quotes doubled. Other bytes stand as they are given.
 bool plain_byte(char c) {
     // The four bytes are below 64: one test of a bit each.
     constexpr std::uint64_t quoted = std::uint64_t{1} << ',' | std::uint64_t{1} << '"' |
@@ -21,6 +20,7 @@ bool plain_byte(char c) {
     return b >= 64 || (quoted >> b & 1) == 0;
 }
 
+// Writes at most 2 s.size() + 2 bytes.
 char* put_quoted(char* at, std::string_view s) {
     std::size_t i = 0;
     for (; i < s.size() && plain_byte(s[i]); ++i) at[i] = s[i];
@@ -34,14 +34,15 @@ char* put_quoted(char* at, std::string_view s) {
     return at;
 }
 
-// Room for n bytes at at, in line: a row is made in line as in a buffer,
-// whose size is grown to the longest row yet and never shrunk, so that
-// a row takes no memory of its own. Returns where at is now.
+// Apart, so that room, at every text, stays a comparison.
 [[gnu::noinline]] char* grown(std::string& line, std::size_t used, std::size_t n) {
     line.resize(std::max(2 * line.size(), used + n));
     return line.data() + used;
 }
 
+// Room for n bytes at at, in line: a row is made in line as in a buffer,
+// whose size is grown to the longest row yet and never shrunk, so that
+// a row takes no memory of its own. Returns where at is now.
 char* room(std::string& line, char* at, std::size_t n) {
     auto used = static_cast<std::size_t>(at - line.data());
     return line.size() - used < n ? grown(line, used, n) : at;
