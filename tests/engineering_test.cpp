@@ -12,14 +12,16 @@
 #include <random>
 #include <string>
 
-#include "engineering/designation.h"
-#include "engineering/engagement.h"
-#include "engineering/formulas.h"
-#include "engineering/screw_strengths.h"
-#include "engineering/series.h"
-#include "engineering/shortest.h"
-#include "engineering/tap_drills.h"
-#include "engineering/tolerances.h"
+#include <threadlen/designation.h>
+#include <threadlen/engagement.h>
+#include <threadlen/formulas.h>
+#include <threadlen/screw_strengths.h>
+#include <threadlen/series.h>
+#include <threadlen/shortest.h>
+#include <threadlen/tap_drills.h>
+#include <threadlen/tolerances.h>
+
+using namespace threadlen;
 
 // Each way that drawings, forums and spreadsheets write a size, read as
 // the size it names, with its class.

@@ -16,7 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "engineering/shortest.h"
+#include <threadlen/shortest.h>
+
+using namespace threadlen;
 
 namespace {
 

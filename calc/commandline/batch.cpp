@@ -11,6 +11,8 @@
 #include "refusal.h"
 #include "reports.h"
 
+using namespace threadlen;
+
 namespace {
 
 // The longest line read, its line end, CR and byte order mark not counted:

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "engineering/shortest.h"
-#include "engineering/units.h"
+#include <threadlen/shortest.h>
+#include <threadlen/units.h>
+
+using namespace threadlen;
 
 namespace {
 

@@ -19,6 +19,8 @@
 #error "THREADLEN_VERSION is the project's version"
 #endif
 
+using namespace threadlen;
+
 namespace {
 
 int tell(const std::string& text) {

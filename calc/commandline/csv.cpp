@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engineering/shortest.h"
+#include <threadlen/shortest.h>
+
+using namespace threadlen;
 
 namespace {
 

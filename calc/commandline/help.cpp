@@ -4,9 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "engineering/materials.h"
-#include "engineering/shortest.h"
+#include <threadlen/materials.h>
+#include <threadlen/shortest.h>
 #include "options.h"
+
+using namespace threadlen;
 
 namespace {
 

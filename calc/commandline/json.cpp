@@ -6,6 +6,8 @@
 
 #include "utf8.h"
 
+using namespace threadlen;
+
 namespace {
 
 // A json string: quotes, backslashes and control characters escaped, a

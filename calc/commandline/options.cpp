@@ -8,6 +8,8 @@
 #include "console.h"
 #include "refusal.h"
 
+using namespace threadlen;
+
 namespace {
 
 const option options[] = {

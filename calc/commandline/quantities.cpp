@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engineering/tolerances.h"
-#include "engineering/units.h"
+#include <threadlen/tolerances.h>
+#include <threadlen/units.h>
 #include "refusal.h"
+
+using namespace threadlen;
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <span>
 
-#include "engineering/designation.h"
-#include "engineering/materials.h"
-#include "engineering/screw_strengths.h"
+#include <threadlen/designation.h>
+#include <threadlen/materials.h>
+#include <threadlen/screw_strengths.h>
 
 enum class output_format { text, csv, json };
 
@@ -33,8 +33,8 @@ struct strength {
     bool given = false;
     double value = 0;   // a number: in MPa, or in ksi where inch
     bool inch = false;  // given in psi or ksi, the inch system's units
-    const screw_grade* grade = nullptr;
-    const material* named = nullptr;
+    const threadlen::screw_grade* grade = nullptr;
+    const threadlen::material* named = nullptr;
 };
 
 // The screw's: a number with MPa (the default), N/mm2, ksi or psi, a
@@ -57,7 +57,7 @@ struct strength_used {
 
 // The strength for this thread; false, with why, where a class, grade or
 // material does not hold for it.
-bool strength_for(const strength& s, const thread& t, strength_used& used, std::string& why);
+bool strength_for(const strength& s, const threadlen::thread& t, strength_used& used, std::string& why);
 
 // A --class: a class or a pair of one system (6H/6g, 2B/2A); a usage error
 // for another. Whether it suits a size is for that size to tell.
@@ -89,7 +89,7 @@ length_check read_length(std::string_view text);
 // The length in the thread's unit, its unit taken from the run where the
 // length has none (unstated: a run of both systems); false with why where
 // neither tells.
-bool length_in_unit_of(const length_check& l, const thread& t, length_unit run_unit, double& length,
-                       std::string& why);
+bool length_in_unit_of(const length_check& l, const threadlen::thread& t, length_unit run_unit,
+                       double& length, std::string& why);
 
 #endif

@@ -8,6 +8,8 @@
 #include "text_report.h"
 #include "text_table.h"
 
+using namespace threadlen;
+
 report begin_report(const request& q, bool several, std::span<const result> measured) {
     report out;
     out.format = q.format;

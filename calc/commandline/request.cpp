@@ -1,5 +1,7 @@
 #include "request.h"
 
+using namespace threadlen;
+
 length_unit unit_of_sizes(const std::vector<size_argument>& sizes) {
     bool metric = false, unified = false;
     for (const size_argument& s : sizes) (s.size.metric ? metric : unified) = true;

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engineering/designation.h"
-#include "engineering/series.h"
+#include <threadlen/designation.h>
+#include <threadlen/series.h>
 #include "quantities.h"
 
 // A size from the arguments, as written and as read.
 struct size_argument {
     std::string text;
-    thread size;
+    threadlen::thread size;
 };
 
 struct request {
@@ -23,8 +23,8 @@ struct request {
     double ratio = 1;
     length_check length;
     output_format format = output_format::text;
-    const thread_series* table = nullptr;  // --table
-    bool batch = false;                    // -: sizes from standard input
+    const threadlen::thread_series* table = nullptr;  // --table
+    bool batch = false;                               // -: sizes from standard input
     std::vector<size_argument> sizes;
     bool line_buffered = false;  // --line-buffered: each row flushed as it is written
     std::string classes;         // --class, for every size that has none in its designation

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace threadlen;
+
 const char* unit_of(const thread& t) { return t.metric ? "mm" : "in"; }
 
 // The length's unit is read first and its error told last, after those of

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engineering/designation.h"
-#include "engineering/engagement.h"
-#include "engineering/tap_drills.h"
-#include "engineering/tolerances.h"
+#include <threadlen/designation.h>
+#include <threadlen/engagement.h>
+#include <threadlen/tap_drills.h>
+#include <threadlen/tolerances.h>
 #include "request.h"
 
 struct result {
@@ -16,16 +16,17 @@ struct result {
     std::string input;   // a batch's line as given
     bool sized = false;  // the line or argument was read as a size
     std::string error;   // why the row has no result; empty where it has one
-    thread t;
+    threadlen::thread t;
     method by = method::basic;  // basic or tolerance
-    engagement e;  // by the tolerance method: its shear area, lengths and factor in place of the basic ones
+    threadlen::engagement
+        e;  // by the tolerance method: its shear area, lengths and factor in place of the basic ones
     // The classes, their limits and the tap drill: for the tolerance method
     // and for --limits.
     bool limited = false;
-    thread_classes classes;
-    size_limits limits;
-    tolerance_engagement te;
-    tap_drill drill;
+    threadlen::thread_classes classes;
+    threadlen::size_limits limits;
+    threadlen::tolerance_engagement te;
+    threadlen::tap_drill drill;
     bool drill_in_band = false;
     bool materials = false;
     strength_used screw, hole;
@@ -38,10 +39,10 @@ struct result {
 // The result of one size, a length without its unit taken in run_unit;
 // false with why where a class, grade or material does not hold for the
 // size or a result would not be a finite number.
-bool compute_result(const request& q, const thread& t, length_unit run_unit, method by, result& r,
+bool compute_result(const request& q, const threadlen::thread& t, length_unit run_unit, method by, result& r,
                     std::string& why);
 
 // "mm" or "in": the unit of the thread's lengths.
-const char* unit_of(const thread& t);
+const char* unit_of(const threadlen::thread& t);
 
 #endif

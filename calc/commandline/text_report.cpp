@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include <threadlen/shortest.h>
 #include "columns.h"
-#include "engineering/shortest.h"
+
+using namespace threadlen;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace threadlen;
+
 std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, std::span<const result> rows) {
     std::vector<std::size_t> width;
     width.reserve(shown.size());

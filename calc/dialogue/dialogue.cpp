@@ -5,16 +5,22 @@
 
 #include <cstdio>
 
+#include <threadlen/formulas.h>
 #include <valueio/valueio.h>
 
 #include "ending/leave.h"
-#include "engineering/formulas.h"
 #include "fpfault.h"
 #include "term.h"
 
 #if defined(__clang__)
 #pragma STDC FENV_ACCESS ON
 #endif
+
+using threadlen::engagement_length;
+using threadlen::pitch_diameter;
+using threadlen::shear_area;
+using threadlen::tensile_stress_area;
+using threadlen::threads_in;
 
 // The run's values.
 static char units;  // 'm' metric, 'i' imperial

@@ -2,14 +2,16 @@
 // in forums: ISO metric (M10, M10x1.25, M10 x 1,25, M10x1.25-6H/6g) and
 // unified (1/4-20, #10-32, No. 10-32, 10-32, 1-1/2-6, 2-4 1/2, 1/4"-20,
 // 1/4-20UNC-2A, 1/4 UNF, 1/4-24 UN).
-#ifndef ENGINEERING_DESIGNATION_H
-#define ENGINEERING_DESIGNATION_H
+#ifndef THREADLEN_DESIGNATION_H
+#define THREADLEN_DESIGNATION_H
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "series.h"
+
+namespace threadlen {
 
 struct thread {
     bool metric = true;
@@ -40,5 +42,7 @@ thread unified_thread(double diameter, double tpi, series_id series);
 
 // Every size of a tabled series, in the order of its table.
 std::vector<thread> threads_of(const thread_series& s);
+
+}  // namespace threadlen
 
 #endif

@@ -1,10 +1,12 @@
 // The minimum tensile strengths of screws by property class (ISO 898-1,
 // metric) and by grade (SAE J429, unified), built in.
-#ifndef ENGINEERING_SCREW_STRENGTHS_H
-#define ENGINEERING_SCREW_STRENGTHS_H
+#ifndef THREADLEN_SCREW_STRENGTHS_H
+#define THREADLEN_SCREW_STRENGTHS_H
 
 #include <span>
 #include <string_view>
+
+namespace threadlen {
 
 // A strength that holds for diameters above `above` (and equal to it where
 // from_equal) up to `upto` (0: no limit).
@@ -33,5 +35,7 @@ const screw_grade* grade_named(std::span<const screw_grade> grades, std::string_
 
 // The band of the grade that holds for the diameter, or nullptr.
 const strength_band* band_for(const screw_grade& grade, double diameter);
+
+}  // namespace threadlen
 
 #endif

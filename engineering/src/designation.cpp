@@ -5,14 +5,16 @@
 // as the tables write a size is read as it stands. Diameters are
 // matched to the tables exactly: a fraction of a power of two and a decimal
 // written as the table writes it are the same double.
-#include "designation.h"
+#include "threadlen/designation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "shortest.h"
+#include "threadlen/shortest.h"
+
+namespace threadlen {
 
 namespace {
 
@@ -561,3 +563,5 @@ std::vector<thread> threads_of(const thread_series& s) {
     for (const unified_size& u : s.unified) threads.push_back(unified_thread(u.diameter, u.tpi, s.id));
     return threads;
 }
+
+}  // namespace threadlen

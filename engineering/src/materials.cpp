@@ -6,10 +6,12 @@
 // (6061-T6 to ASTM B221 is in). Each strength is in its standard's own
 // unit (ksi for the ASTM rows, MPa for the EN and ISO rows); the file's
 // conversions are not used.
-#include "materials.h"
+#include "threadlen/materials.h"
 
 #include <algorithm>
 #include <string>
+
+namespace threadlen {
 
 namespace {
 
@@ -255,3 +257,5 @@ std::vector<std::string_view> nearest_material_names(std::string_view name, std:
     }
     return nearest;
 }
+
+}  // namespace threadlen

@@ -1,14 +1,16 @@
 // Thread tolerance classes and their limits of size: ISO 965-1 for metric
 // threads (external positions e, f, g, h, internal G, H), ASME B1.1 for
 // unified ones (1A, 2A, 3A screws, 2B holes).
-#ifndef ENGINEERING_TOLERANCES_H
-#define ENGINEERING_TOLERANCES_H
+#ifndef THREADLEN_TOLERANCES_H
+#define THREADLEN_TOLERANCES_H
 
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "designation.h"
+
+namespace threadlen {
 
 // One side's class. Metric: the pitch diameter's grade and position, then
 // the crest diameter's (the major diameter of a screw, the minor of a
@@ -61,5 +63,7 @@ struct published_cell {
 };
 
 std::span<const published_cell> published_cells();
+
+}  // namespace threadlen
 
 #endif

@@ -1,6 +1,8 @@
 // One table each, transcribed from tests/data/threads.json (ISO 898-1, SAE
 // J429), which the tests hold them against.
-#include "screw_strengths.h"
+#include "threadlen/screw_strengths.h"
+
+namespace threadlen {
 
 namespace {
 
@@ -55,3 +57,5 @@ const strength_band* band_for(const screw_grade& grade, double diameter) {
     }
     return nullptr;
 }
+
+}  // namespace threadlen

@@ -1,10 +1,12 @@
 // The standard series of screw threads, built in: the command line reads no
 // data file.
-#ifndef ENGINEERING_SERIES_H
-#define ENGINEERING_SERIES_H
+#ifndef THREADLEN_SERIES_H
+#define THREADLEN_SERIES_H
 
 #include <span>
 #include <string_view>
+
+namespace threadlen {
 
 enum class series_id { none, metric_coarse, metric_fine, unc, unf, unef, un8, un12, un16, un };
 
@@ -63,5 +65,7 @@ std::span<const unified_size> unified_sizes(series_id s);
 // The entry of that diameter, or nullptr.
 const metric_size* metric_size_of(double diameter);
 const unified_size* unified_size_of(series_id s, double diameter);
+
+}  // namespace threadlen
 
 #endif

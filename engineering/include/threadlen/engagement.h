@@ -1,10 +1,12 @@
 // The length of engagement of a thread: the formulas applied in the
 // dialogue's order, with the tensile stress area of ISO 898-1 for metric
 // threads and of ASME B1.1 for unified ones, and a strength ratio.
-#ifndef ENGINEERING_ENGAGEMENT_H
-#define ENGINEERING_ENGAGEMENT_H
+#ifndef THREADLEN_ENGAGEMENT_H
+#define THREADLEN_ENGAGEMENT_H
 
 #include "designation.h"
+
+namespace threadlen {
 
 struct engagement {
     double pitch_diameter = 0;
@@ -40,5 +42,7 @@ struct tolerance_engagement {
 // False when a result is not a finite number.
 bool engage_by_tolerance(const thread& t, double tensile_area, double kn_max, double es_min, double ds_min,
                          double en_max, double ratio, tolerance_engagement& e);
+
+}  // namespace threadlen
 
 #endif

@@ -2,7 +2,7 @@
 // the published values built in where they differ: tests/data/
 // tolerances.json holds the formulas (some recalled, each reproducing the
 // published values listed there), the rounding rules and those values.
-#include "tolerances.h"
+#include "threadlen/tolerances.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,6 +10,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+
+namespace threadlen {
 
 namespace {
 
@@ -367,3 +369,5 @@ size_limits limits_of(const thread& t, const thread_classes& c) {
 }
 
 std::span<const published_cell> published_cells() { return cells; }
+
+}  // namespace threadlen

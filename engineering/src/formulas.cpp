@@ -3,7 +3,9 @@
 // floating-point flags after every one) sees the faults where the method
 // has them. Built without contraction into fused operations and with the
 // flags observable: the printed results depend on each rounding.
-#include "formulas.h"
+#include "threadlen/formulas.h"
+
+namespace threadlen {
 
 #if defined(__clang__)
 #pragma STDC FENV_ACCESS ON
@@ -62,3 +64,5 @@ double internal_shear_area(double n, double ds_min, double en_max) {
 double tolerance_length(double tensile_area, double n, double kn_max, double es_min) {
     return 2 * tensile_area / (pi * kn_max * (0.5 + tan_30 * n * (es_min - kn_max)));
 }
+
+}  // namespace threadlen

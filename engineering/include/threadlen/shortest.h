@@ -1,8 +1,10 @@
 // Numbers as the names of sizes and machine-readable output write them.
-#ifndef ENGINEERING_SHORTEST_H
-#define ENGINEERING_SHORTEST_H
+#ifndef THREADLEN_SHORTEST_H
+#define THREADLEN_SHORTEST_H
 
 #include <string>
+
+namespace threadlen {
 
 // The shortest text that reads back as the same double ("1.5", "0.25"),
 // byte for byte as std::to_chars writes it. Returns the length of the
@@ -21,5 +23,7 @@ std::string shortest_fixed(double x);
 // written to out, which holds 400 bytes, its end included.
 int fixed(char* out, double x, int places);
 std::string fixed(double x, int places);
+
+}  // namespace threadlen
 
 #endif

@@ -2,8 +2,10 @@
 // command line alike: a screw thread in a tapped hole of the same material
 // strips at the length where the threads' shear area carries the load that
 // breaks the screw's tensile stress area. Lengths in any one unit.
-#ifndef ENGINEERING_FORMULAS_H
-#define ENGINEERING_FORMULAS_H
+#ifndef THREADLEN_FORMULAS_H
+#define THREADLEN_FORMULAS_H
+
+namespace threadlen {
 
 // The pitch circle diameter: D - 0.64952 P.
 double pitch_diameter(double diameter, double pitch);
@@ -44,5 +46,7 @@ double internal_shear_area(double n, double ds_min, double en_max);
 // 2 At / (pi kn_max [1/2 + 0.57735 n (es_min - kn_max)]), which is the
 // dialogue's with kn_max = es_min = the pitch diameter.
 double tolerance_length(double tensile_area, double n, double kn_max, double es_min);
+
+}  // namespace threadlen
 
 #endif

@@ -3,14 +3,16 @@
 // quenched-and-tempered steels, grey and ductile irons, aluminium and
 // copper alloys, US grey iron and structural steel) and the screw's
 // (stainless screws of ISO 3506-1, ASTM inch bolts and cap screws).
-#ifndef ENGINEERING_MATERIALS_H
-#define ENGINEERING_MATERIALS_H
+#ifndef THREADLEN_MATERIALS_H
+#define THREADLEN_MATERIALS_H
 
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "screw_strengths.h"
+
+namespace threadlen {
 
 // Its texts are held in the row: a pointer in a table is a relocation at
 // every start of the program.
@@ -43,5 +45,7 @@ std::vector<std::string_view> nearest_material_names(std::string_view name, std:
 
 // Each name of a material, in the order of its names.
 std::vector<std::string_view> names_of(const material& m);
+
+}  // namespace threadlen
 
 #endif

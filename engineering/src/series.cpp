@@ -1,11 +1,13 @@
 // The standard thread series, one table each, transcribed from
 // tests/data/threads.json and tests/data/tables.json (ISO 261, ASME B1.1),
 // which the tests hold them against.
-#include "series.h"
+#include "threadlen/series.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+
+namespace threadlen {
 
 namespace {
 
@@ -291,3 +293,5 @@ const unified_size* unified_size_of(series_id s, double diameter) {
                                              [](const unified_size& a, double d) { return a.diameter < d; });
     return u != sizes.data() + sizes.size() && u->diameter == diameter ? u : nullptr;
 }
+
+}  // namespace threadlen

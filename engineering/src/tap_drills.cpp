@@ -4,14 +4,16 @@
 // resolution is taken (M8 6.8 and M12 10.2, not D - P; #36 for 6-32 UNC; I
 // for 5/16-24 UNF). The six drills of 1-1/4 to 1-1/2 in that the file
 // marks as recalled are built in as it gives them.
-#include "tap_drills.h"
+#include "threadlen/tap_drills.h"
 
 #include <cmath>
 #include <limits>
 #include <numeric>
 #include <string_view>
 
-#include "shortest.h"
+#include "threadlen/shortest.h"
+
+namespace threadlen {
 
 namespace {
 
@@ -162,3 +164,5 @@ tap_drill tap_drill_for(const thread& t) {
     drill.thread_percent = percent(t.diameter, drill.diameter, t.pitch);
     return drill;
 }
+
+}  // namespace threadlen

@@ -1,4 +1,4 @@
-#include "shortest.h"
+#include "threadlen/shortest.h"
 
 #include <bit>
 #include <charconv>
@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+namespace threadlen {
 
 namespace {
 
@@ -384,3 +386,5 @@ std::string fixed(double x, int places) {
     char text[400];
     return std::string(text, static_cast<std::size_t>(fixed(text, x, places)));
 }
+
+}  // namespace threadlen

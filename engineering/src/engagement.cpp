@@ -1,10 +1,12 @@
 // Each result is stored before the next uses it, and the material factor is
 // applied to the stored length, as the dialogue's note asks.
-#include "engagement.h"
+#include "threadlen/engagement.h"
 
 #include <cmath>
 
-#include "formulas.h"
+#include "threadlen/formulas.h"
+
+namespace threadlen {
 
 bool engage(const thread& t, double ratio, engagement& e) {
     e.pitch_diameter = pitch_diameter(t.diameter, t.pitch);
@@ -40,3 +42,5 @@ bool engage_by_tolerance(const thread& t, double tensile_area, double kn_max, do
         if (!std::isfinite(x) || !(x > 0)) return false;
     return true;
 }
+
+}  // namespace threadlen
