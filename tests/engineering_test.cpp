@@ -81,8 +81,8 @@ TEST(designation, ReadsAsEngineersWriteIt) {
     };
     for (auto& c : cases) {
         thread t;
-        std::string why;
-        ASSERT_TRUE(read_thread(c.text, t, why)) << c.text << ": " << why;
+        error e = read_thread(c.text, t);
+        ASSERT_FALSE(e) << c.text << ": " << e.message;
         EXPECT_EQ(t.name, c.name) << c.text;
         EXPECT_EQ(t.series, c.series) << c.text;
         EXPECT_EQ(t.diameter, c.diameter) << c.text;
@@ -125,8 +125,7 @@ TEST(designation, NumbersReadAsStrtodReadsThem) {
     auto read_in = [](int mode, const std::string& text) {
         EXPECT_EQ(std::fesetround(mode), 0);
         thread t;
-        std::string why;
-        bool read = read_thread("M" + text + "x0.5", t, why);
+        bool read = !read_thread("M" + text + "x0.5", t);
         std::fesetround(FE_TONEAREST);
         return read ? t.diameter : -1;
     };
@@ -159,10 +158,9 @@ TEST(designation, PlainSizesReadAsInOneForm) {
         for (auto n = draw() % 10; n > 0; --n) text += marks[draw() % marks.size()];
         text += words[draw() % std::size(words)];
         thread plain, formed;
-        std::string plain_why, formed_why;
-        bool read = read_thread(text, plain, plain_why);
-        ASSERT_EQ(read_thread(" " + text, formed, formed_why), read) << text;
-        EXPECT_EQ(plain_why, formed_why) << text;
+        error plain_error = read_thread(text, plain), formed_error = read_thread(" " + text, formed);
+        ASSERT_EQ(formed_error.kind, plain_error.kind) << text;
+        EXPECT_EQ(plain_error.message, formed_error.message) << text;
         EXPECT_EQ(plain.name, formed.name) << text;
         EXPECT_EQ(plain.diameter, formed.diameter) << text;
         EXPECT_EQ(plain.pitch, formed.pitch) << text;
@@ -171,34 +169,44 @@ TEST(designation, PlainSizesReadAsInOneForm) {
 }
 
 TEST(designation, SaysWhatIsWrong) {
+    constexpr error_kind none = error_kind::not_a_designation, diameter = error_kind::diameter,
+                         pitch = error_kind::pitch, series = error_kind::series;
     const struct {
         const char* text;
+        error_kind kind;
         const char* why;
     } cases[] = {
-        {"", "not a thread designation"},
-        {"bolt", "not a thread designation"},
-        {"UNC", "a series word follows its size (1/4-28 UNF)"},
-        {" un ", "a series word follows its size (1/4-28 UNF)"},
-        {"#13-20", "not a thread designation"},
-        {"1/0-20", "not a thread designation"},
-        {"M72", "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25)"},
-        {"1/4-20 UNF", "UNF has 28 threads per inch for this diameter"},
-        {"M1x1", "the pitch is too coarse for the diameter"},
-        {"M10 UNC", "not a thread designation"},
-        {"10-20", "not in any series: write '#10-20' for the numbered size or '10.0-20' for 10 in"},
-        {"4-4 1/2", "not in any series: write '#4-4 1/2' for the numbered size or '4.0-4 1/2' for 4 in"},
-        {"10-20 UNF", "UNF has 32 threads per inch for this diameter"},
-        {"M1001x2", "a metric diameter is above 0 and up to 1,000 mm"},
-        {"41-4", "an inch diameter is above 0 and up to 40 in"},
-        {"M10x0.005", "a metric pitch is 0.01 mm or coarser"},
-        {"1/4-1001", "a unified thread has up to 1,000 threads per inch"},
-        {"1/4-0", "the threads per inch is not a positive number"},
+        {"", none, "not a thread designation"},
+        {"bolt", none, "not a thread designation"},
+        {"UNC", none, "a series word follows its size (1/4-28 UNF)"},
+        {" un ", none, "a series word follows its size (1/4-28 UNF)"},
+        {"#13-20", none, "not a thread designation"},
+        {"1/0-20", none, "not a thread designation"},
+        {"M72", pitch, "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25)"},
+        {"1/4-20 UNF", series, "UNF has 28 threads per inch for this diameter"},
+        {"M1x1", pitch, "the pitch is too coarse for the diameter"},
+        {"M10 UNC", none, "not a thread designation"},
+        {"10-20", series, "not in any series: write '#10-20' for the numbered size or '10.0-20' for 10 in"},
+        {"4-4 1/2", series, "not in any series: write '#4-4 1/2' for the numbered size or '4.0-4 1/2' for 4 in"},
+        {"10-20 UNF", series, "UNF has 32 threads per inch for this diameter"},
+        {"0.3 UNEF", series, "UNEF has no thread of this diameter"},
+        {"1/4-x UN", none, "not a thread designation"},
+        {"1/4 UN", pitch, "a UN thread needs its threads per inch (1/4-24 UN)"},
+        {"0.3", series, "UNC has no thread of this diameter; give the threads per inch (1/4-28)"},
+        {"M1001x2", diameter, "a metric diameter is above 0 and up to 1,000 mm"},
+        {"M0x1", diameter, "the diameter is not a positive number"},
+        {"41-4", diameter, "an inch diameter is above 0 and up to 40 in"},
+        {"M10x0.005", pitch, "a metric pitch is 0.01 mm or coarser"},
+        {"M10x0", pitch, "the pitch is not a positive number"},
+        {"1/4-1001", pitch, "a unified thread has up to 1,000 threads per inch"},
+        {"1/4-0", pitch, "the threads per inch is not a positive number"},
     };
     for (auto& c : cases) {
         thread t;
-        std::string why;
-        EXPECT_FALSE(read_thread(c.text, t, why)) << c.text;
-        EXPECT_EQ(why, c.why) << c.text;
+        error e = read_thread(c.text, t);
+        EXPECT_EQ(e.kind, c.kind) << c.text;
+        EXPECT_TRUE(e) << c.text;
+        EXPECT_EQ(e.message, c.why) << c.text;
     }
 }
 
@@ -214,8 +222,8 @@ TEST(series, EveryRowIsTheSizeItsNameDesignates) {
         EXPECT_FALSE(rows.empty()) << s.name;
         for (const thread& row : rows) {
             thread back;
-            std::string why;
-            ASSERT_TRUE(read_thread(row.name, back, why)) << row.name << ": " << why;
+            error e = read_thread(row.name, back);
+            ASSERT_FALSE(e) << row.name << ": " << e.message;
             EXPECT_EQ(back.name, row.name);
             EXPECT_EQ(back.series, s.id) << row.name;
             EXPECT_EQ(back.diameter, row.diameter) << row.name;
@@ -278,20 +286,21 @@ TEST(formulas, GiveThePublishedFigures) {
     EXPECT_EQ(four(shear_area(pitch_diameter(4, 0.7))), 5.5690);
     EXPECT_EQ(four(unified_tensile_stress_area(0.25, 20)), 0.0318);
     thread t;
-    std::string why;
-    ASSERT_TRUE(read_thread("M10", t, why));
+    ASSERT_FALSE(read_thread("M10", t));
     engagement same, softer;
-    ASSERT_TRUE(engage(t, 1, same));
-    ASSERT_TRUE(engage(t, 3.2, softer));
+    ASSERT_FALSE(engage(t, 1, same));
+    ASSERT_FALSE(engage(t, 3.2, softer));
     EXPECT_EQ(four(same.length), 8.1805);
     EXPECT_EQ(four(same.threads), 5.4536);
     EXPECT_EQ(softer.same_material, same.length);
     EXPECT_EQ(softer.length, same.length * 3.2);
     engagement stronger;
-    ASSERT_TRUE(engage(t, 0.5, stronger));
+    ASSERT_FALSE(engage(t, 0.5, stronger));
     EXPECT_EQ(stronger.factor, 1);
     EXPECT_EQ(stronger.length, same.length);
-    EXPECT_FALSE(engage(thread{true, 1, 1 / 0.64952, 0, series_id::none, "M1", ""}, 1, same));
+    error e = engage(thread{true, 1, 1 / 0.64952, 0, series_id::none, "M1", ""}, 1, same);
+    EXPECT_EQ(e.kind, error_kind::not_finite);
+    EXPECT_EQ(e.message, "a result would not be a finite number");
 }
 
 namespace {
@@ -301,15 +310,15 @@ double to_places(double x, int places) { return std::round(x * std::pow(10, plac
 
 thread size(const char* text) {
     thread t;
-    std::string why;
-    EXPECT_TRUE(read_thread(text, t, why)) << text << ": " << why;
+    error e = read_thread(text, t);
+    EXPECT_FALSE(e) << text << ": " << e.message;
     return t;
 }
 
 thread_classes classes(const char* text, bool metric) {
     thread_classes given;
-    std::string why;
-    EXPECT_TRUE(read_classes(text, metric, given, why)) << text << ": " << why;
+    error e = read_classes(text, metric, given);
+    EXPECT_FALSE(e) << text << ": " << e.message;
     return classes_of(given, {}, metric);
 }
 
@@ -319,14 +328,14 @@ thread_classes classes(const char* text, bool metric) {
 // inputs, to their printed digits.
 TEST(tolerance_method, TheWorkedExamples) {
     tolerance_engagement e;
-    ASSERT_TRUE(engage_by_tolerance(size("1/4-20"), 0.0318, 0.207, 0.2127, 0.2408, 0.2224, 120.0 / 45, e));
+    ASSERT_FALSE(engage_by_tolerance(size("1/4-20"), 0.0318, 0.207, 0.2127, 0.2408, 0.2224, 120.0 / 45, e));
     EXPECT_EQ(to_places(e.length, 5), 0.17285);
     EXPECT_EQ(to_places(e.shear_area, 5), 0.36796);
     EXPECT_EQ(to_places(e.internal_shear_area, 5), 0.53898);
     EXPECT_EQ(to_places(e.strength_factor, 4), 1.8205);
     EXPECT_EQ(to_places(e.engagement, 4), 0.3147);
     EXPECT_TRUE(e.hole_governs);
-    ASSERT_TRUE(engage_by_tolerance(size("M10"), 58.0, 8.676, 8.862, 9.732, 9.206, 1, e));
+    ASSERT_FALSE(engage_by_tolerance(size("M10"), 58.0, 8.676, 8.862, 9.732, 9.206, 1, e));
     EXPECT_EQ(to_places(e.length, 4), 7.4457);
     EXPECT_EQ(to_places(e.shear_area, 4), 15.5796);
     EXPECT_EQ(to_places(e.internal_shear_area, 4), 21.4769);
@@ -343,10 +352,10 @@ TEST(tolerance_method, AtThePitchDiameterItIsTheBasicMethod) {
         if (!s.tabled || s.constant_pitch) continue;
         for (const thread& t : threads_of(s)) {
             engagement basic;
-            ASSERT_TRUE(engage(t, 1, basic));
+            ASSERT_FALSE(engage(t, 1, basic));
             double d2 = basic.pitch_diameter;
             tolerance_engagement e;
-            ASSERT_TRUE(engage_by_tolerance(t, basic.tensile_area, d2, d2, d2, d2, 1, e));
+            ASSERT_FALSE(engage_by_tolerance(t, basic.tensile_area, d2, d2, d2, d2, 1, e));
             EXPECT_NEAR(e.length / basic.same_material, 1, 1e-12) << t.name;
             ++sizes;
         }
@@ -410,10 +419,11 @@ TEST(tolerances, ClassesAsTheyAreWritten) {
     };
     for (auto& c : cases) {
         thread_classes got;
-        std::string why;
-        bool read = read_classes(c.text, c.metric, got, why);
-        EXPECT_EQ(read, c.why[0] == 0) << c.text << ": " << why;
-        EXPECT_EQ(why, read ? "" : c.why) << c.text;
+        error e = read_classes(c.text, c.metric, got);
+        bool read = !e;
+        EXPECT_EQ(read, c.why[0] == 0) << c.text << ": " << e.message;
+        EXPECT_EQ(e.kind, read ? error_kind::none : error_kind::tolerance_class) << c.text;
+        EXPECT_EQ(e.message, read ? "" : c.why) << c.text;
         if (!read) continue;
         EXPECT_EQ(got.external.text, c.external) << c.text;
         EXPECT_EQ(got.internal.text, c.internal) << c.text;

@@ -112,7 +112,12 @@ int run_batch(const request& q) {
     for (long number = 1; (got = read_line(line, number == 1)) != read::end && got != read::failed;
          ++number) {
         if (got != read::too_long && comment_or_blank(line)) continue;
-        bool sized = got == read::line && read_thread(line, t, why);
+        bool sized = false;
+        if (got == read::line) {
+            error e = read_thread(line, t);
+            sized = !e;
+            why.assign(e.message);
+        }
         if (sized && unit == length_unit::unstated) unit = own_unit(t);
         for (method by : methods) {
             r = blank;

@@ -228,8 +228,7 @@ request read_request(int argc, char** argv) {
         refuse("sizes come from one place: the arguments, standard input (-) or a table", argv[argc - 1]);
     for (const std::string& text : sizes) {
         size_argument s{text, {}};
-        std::string why;
-        if (!read_thread(text, s.size, why)) refuse(why, text);
+        if (error e = read_thread(text, s.size)) refuse(e.message, text);
         r.sizes.push_back(s);
     }
     // Limits of size have no length: the options of a length are refused

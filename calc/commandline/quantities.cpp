@@ -237,13 +237,14 @@ bool strength_for(const strength& s, const thread& t, strength_used& used, std::
 
 std::string read_class_option(std::string_view text) {
     thread_classes c;
-    std::string metric_why, unified_why;
-    if (read_classes(text, true, c, metric_why) || read_classes(text, false, c, unified_why))
-        return std::string(text);
+    error as_metric = read_classes(text, true, c);
+    if (!as_metric) return std::string(text);
+    error as_unified = read_classes(text, false, c);
+    if (!as_unified) return std::string(text);
     bool metric = text.find_first_of("efghGH") != std::string_view::npos;
     bool unified = text.find_first_of("AaBb") != std::string_view::npos;
     if (metric && unified) refuse("a pair of classes is of one system: 6H/6g or 2B/2A", text);
-    refuse(metric ? metric_why : unified_why, text);
+    refuse(metric ? as_metric.message : as_unified.message, text);
 }
 
 method read_method(std::string_view text) {

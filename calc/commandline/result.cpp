@@ -14,9 +14,13 @@ namespace {
 // defaults; the limits of size they give, and the tap drill.
 bool limit(const request& q, result& r, std::string& why) {
     thread_classes own, option;
-    if (!r.t.tolerance_class.empty() && !read_classes(r.t.tolerance_class, r.t.metric, own, why))
+    error e;
+    if (!r.t.tolerance_class.empty()) e = read_classes(r.t.tolerance_class, r.t.metric, own);
+    if (!e && !q.classes.empty()) e = read_classes(q.classes, r.t.metric, option);
+    if (e) {
+        why = e.message;
         return false;
-    if (!q.classes.empty() && !read_classes(q.classes, r.t.metric, option, why)) return false;
+    }
     r.classes = classes_of(own, option, r.t.metric);
     r.limits = limits_of(r.t, r.classes);
     r.drill = tap_drill_for(r.t);
@@ -49,15 +53,15 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
             return false;
         }
     }
-    if (!engage(t, ratio, r.e)) {
-        why = "a result would not be a finite number";
+    if (error e = engage(t, ratio, r.e)) {
+        why = e.message;
         return false;
     }
     if (by == method::tolerance) {
         const size_limits& l = r.limits;
-        if (!engage_by_tolerance(t, r.e.tensile_area, l.internal_minor_max, l.pitch_min, l.major_min,
-                                 l.internal_pitch_max, ratio, r.te)) {
-            why = "a result would not be a finite number";
+        if (error e = engage_by_tolerance(t, r.e.tensile_area, l.internal_minor_max, l.pitch_min, l.major_min,
+                                          l.internal_pitch_max, ratio, r.te)) {
+            why = e.message;
             return false;
         }
         r.e.shear_area = r.te.shear_area;

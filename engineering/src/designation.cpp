@@ -261,32 +261,23 @@ bool decimal_at(std::string_view s, std::size_t& at, double& x, bool& whole) {
 
 // ---- checks ------------------------------------------------------------------
 
+error no_designation() { return {error_kind::not_a_designation, "not a thread designation"}; }
+
 // A basic minor diameter D - 1.082532 P that is not positive is no thread.
-bool possible(const thread& t, std::string& why) {
-    if (!(t.diameter > 0) || !std::isfinite(t.diameter)) {
-        why = "the diameter is not a positive number";
-        return false;
-    }
-    if (t.metric ? t.diameter > largest_metric : t.diameter > largest_unified) {
-        why = t.metric ? "a metric diameter is above 0 and up to 1,000 mm"
-                       : "an inch diameter is above 0 and up to 40 in";
-        return false;
-    }
-    if (!(t.pitch > 0) || !std::isfinite(t.pitch)) {
-        why =
-            t.metric ? "the pitch is not a positive number" : "the threads per inch is not a positive number";
-        return false;
-    }
-    if (t.metric ? t.pitch < finest_metric : t.tpi > most_tpi) {
-        why = t.metric ? "a metric pitch is 0.01 mm or coarser"
-                       : "a unified thread has up to 1,000 threads per inch";
-        return false;
-    }
-    if (!(t.diameter - 1.082532 * t.pitch > 0)) {
-        why = "the pitch is too coarse for the diameter";
-        return false;
-    }
-    return true;
+error possible(const thread& t) {
+    if (!(t.diameter > 0) || !std::isfinite(t.diameter))
+        return {error_kind::diameter, "the diameter is not a positive number"};
+    if (t.metric ? t.diameter > largest_metric : t.diameter > largest_unified)
+        return {error_kind::diameter, t.metric ? "a metric diameter is above 0 and up to 1,000 mm"
+                                               : "an inch diameter is above 0 and up to 40 in"};
+    if (!(t.pitch > 0) || !std::isfinite(t.pitch))
+        return {error_kind::pitch, t.metric ? "the pitch is not a positive number"
+                                            : "the threads per inch is not a positive number"};
+    if (t.metric ? t.pitch < finest_metric : t.tpi > most_tpi)
+        return {error_kind::pitch, t.metric ? "a metric pitch is 0.01 mm or coarser"
+                                            : "a unified thread has up to 1,000 threads per inch"};
+    if (!(t.diameter - 1.082532 * t.pitch > 0)) return {error_kind::pitch, "the pitch is too coarse for the diameter"};
+    return {};
 }
 
 // ---- the threads and their names --------------------------------------------
@@ -341,28 +332,22 @@ void make_unified(thread& t, double diameter, double tpi, series_id series) {
 
 // ---- metric ------------------------------------------------------------------
 
-bool read_metric(std::string_view s, thread& t, std::string& why) {
+error read_metric(std::string_view s, thread& t) {
     double diameter = 0, pitch = 0;
     std::size_t x = 0;
     while (x < s.size() && s[x] != 'x' && s[x] != 'X') ++x;
     if (x == s.size()) x = std::string_view::npos;
-    if (!decimal(s.substr(0, x), diameter)) {
-        why = "not a thread designation";
-        return false;
-    }
+    if (!decimal(s.substr(0, x), diameter)) return no_designation();
     const metric_size* m = metric_size_of(diameter);
     if (x == std::string_view::npos) {
-        if (m == nullptr || m->coarse == 0) {
-            why = "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25)";
-            return false;
-        }
+        if (m == nullptr || m->coarse == 0)
+            return {error_kind::pitch, "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25)"};
         pitch = m->coarse;
     } else if (!decimal(s.substr(x + 1), pitch)) {
-        why = "not a thread designation";
-        return false;
+        return no_designation();
     }
     make_metric(t, diameter, pitch, m);
-    return possible(t, why);
+    return possible(t);
 }
 
 // ---- unified -----------------------------------------------------------------
@@ -394,31 +379,30 @@ double numbered_diameter(int n) { return (60 + 13 * n) / 1000.0; }
 
 // A whole number from 0 to 12 before the threads per inch, written without
 // '#' (10-24): the numbered size where a series has it with those threads
-// per inch, else the inch size where one has that; false where neither
+// per inch, else the inch size where one has that; an error where neither
 // does, with the two ways to say which was meant.
-bool numbered_or_inch(int n, double tpi, std::string_view tpi_text, series_id asked, double& diameter,
-                      std::string& why) {
+error numbered_or_inch(int n, double tpi, std::string_view tpi_text, series_id asked, double& diameter) {
     double numbered = numbered_diameter(n);
     bool tabled = asked != series_id::none && asked != series_id::un;
     if (tabled ? combination(asked, numbered, tpi) != nullptr
                : series_with(numbered, tpi, kinds::standard) != series_id::none) {
         diameter = numbered;
-        return true;
+        return {};
     }
     if (tabled ? combination(asked, n, tpi) != nullptr : series_with(n, tpi, kinds::any) != series_id::none) {
         diameter = n;
-        return true;
+        return {};
     }
     if (tabled) {
         // The series tells what it has for this number.
         diameter = unified_size_of(asked, numbered) != nullptr ? numbered : n;
-        return true;
+        return {};
     }
     std::string number = std::to_string(n), threads(tpi_text);
-    why = "not in any series: write '#";
-    why += number + "-" + threads + "' for the numbered size or '";
-    why += number + ".0-" + threads + "' for " + number + " in";
-    return false;
+    error e{error_kind::series, "not in any series: write '#"};
+    e.message += number + "-" + threads + "' for the numbered size or '";
+    e.message += number + ".0-" + threads + "' for " + number + " in";
+    return e;
 }
 
 // The size and the threads per inch: "#10", "1-1/2", "1 1/2", "1/4", "0.25"
@@ -455,51 +439,38 @@ bool read_unified_text(std::string_view s, unified_text& u) {
     return decimal_at(s, at, u.tpi, whole) && at == s.size();
 }
 
-bool read_unified(std::string_view s, series_id asked, thread& t, std::string& why) {
+error read_unified(std::string_view s, series_id asked, thread& t) {
     unified_text u;
-    if (!read_unified_text(s, u)) {
-        why = "not a thread designation";
-        return false;
-    }
+    if (!read_unified_text(s, u)) return no_designation();
     double diameter = u.diameter, tpi = u.tpi;
-    if (u.whole && u.has_tpi && diameter <= 12 &&
-        !numbered_or_inch(static_cast<int>(diameter), tpi, u.tpi_text, asked, diameter, why))
-        return false;
+    if (u.whole && u.has_tpi && diameter <= 12)
+        if (error e = numbered_or_inch(static_cast<int>(diameter), tpi, u.tpi_text, asked, diameter)) return e;
     series_id in = series_id::none;
     if (asked == series_id::un) {
-        if (!u.has_tpi) {
-            why = "a UN thread needs its threads per inch (1/4-24 UN)";
-            return false;
-        }
+        if (!u.has_tpi) return {error_kind::pitch, "a UN thread needs its threads per inch (1/4-24 UN)"};
         // A constant-pitch series that has the size names it; any other is UN.
         in = series_with(diameter, tpi, kinds::constant_pitch);
         if (in == series_id::none) in = series_id::un;
     } else if (asked != series_id::none) {
         const unified_size* known = unified_size_of(asked, diameter);
-        if (known == nullptr) {
-            why = std::string(word_of(asked)) + " has no thread of this diameter";
-            return false;
-        }
-        if (u.has_tpi && tpi != known->tpi) {
-            why = std::string(word_of(asked)) + " has " + shortest(known->tpi) +
-                  " threads per inch for this diameter";
-            return false;
-        }
+        if (known == nullptr)
+            return {error_kind::series, std::string(word_of(asked)) + " has no thread of this diameter"};
+        if (u.has_tpi && tpi != known->tpi)
+            return {error_kind::series, std::string(word_of(asked)) + " has " + shortest(known->tpi) +
+                                            " threads per inch for this diameter"};
         tpi = known->tpi;
         in = asked;
     } else if (!u.has_tpi) {
         const unified_size* known = unified_size_of(series_id::unc, diameter);
-        if (known == nullptr) {
-            why = "UNC has no thread of this diameter; give the threads per inch (1/4-28)";
-            return false;
-        }
+        if (known == nullptr)
+            return {error_kind::series, "UNC has no thread of this diameter; give the threads per inch (1/4-28)"};
         tpi = known->tpi;
         in = series_id::unc;
     } else {
         in = series_with(diameter, tpi, kinds::any);
     }
     make_unified(t, diameter, tpi, in);
-    return possible(t, why);
+    return possible(t);
 }
 
 }  // namespace
@@ -516,33 +487,28 @@ thread unified_thread(double diameter, double tpi, series_id series) {
     return t;
 }
 
-bool read_thread(std::string_view text, thread& t, std::string& why) {
+error read_thread(std::string_view text, thread& t) {
     t = thread{};
-    why = "not a thread designation";
     if (plain_size(text)) {
         bool metric = text[0] == 'M' || text[0] == 'm';
-        return metric ? read_metric(text.substr(1), t, why) : read_unified(text, series_id::none, t, why);
+        return metric ? read_metric(text.substr(1), t) : read_unified(text, series_id::none, t);
     }
     series_id worded = series_id::none;
     if (std::string_view size = plain_unified_worded(text, worded); !size.empty())
-        return read_unified(size, worded, t, why);
+        return read_unified(size, worded, t);
     std::string s = one_form(text);
-    if (s.empty()) return false;
+    if (s.empty()) return no_designation();
     std::string tolerance = class_behind(s);
     series_id asked = series_behind(s);
-    if (s.empty()) {
-        why = "a series word follows its size (1/4-28 UNF)";
-        return false;
-    }
+    if (s.empty()) return {error_kind::not_a_designation, "a series word follows its size (1/4-28 UNF)"};
     bool metric = s[0] == 'M' || s[0] == 'm';
     if (!metric) capitals_for_unified(tolerance);
-    if (metric && asked != series_id::none) return false;
+    if (metric && asked != series_id::none) return no_designation();
     if (!metric) numbered_as_hash(s);
     drop_blanks(s, metric);
-    if (!(metric ? read_metric(std::string_view(s).substr(1), t, why) : read_unified(s, asked, t, why)))
-        return false;
+    if (error e = metric ? read_metric(std::string_view(s).substr(1), t) : read_unified(s, asked, t)) return e;
     t.tolerance_class = tolerance;
-    return true;
+    return {};
 }
 
 std::string designation_of(const thread& t) {

@@ -8,7 +8,13 @@
 
 namespace threadlen {
 
-bool engage(const thread& t, double ratio, engagement& e) {
+namespace {
+
+error not_finite() { return {error_kind::not_finite, "a result would not be a finite number"}; }
+
+}  // namespace
+
+error engage(const thread& t, double ratio, engagement& e) {
     e.pitch_diameter = pitch_diameter(t.diameter, t.pitch);
     e.tensile_area =
         t.metric ? tensile_stress_area(t.diameter, t.pitch) : unified_tensile_stress_area(t.diameter, t.tpi);
@@ -19,12 +25,12 @@ bool engage(const thread& t, double ratio, engagement& e) {
     e.length = e.same_material * e.factor;
     e.threads = threads_in(e.length, t.pitch);
     for (double x : {e.pitch_diameter, e.tensile_area, e.shear_area, e.same_material, e.length, e.threads})
-        if (!std::isfinite(x)) return false;
-    return true;
+        if (!std::isfinite(x)) return not_finite();
+    return {};
 }
 
-bool engage_by_tolerance(const thread& t, double tensile_area, double kn_max, double es_min, double ds_min,
-                         double en_max, double ratio, tolerance_engagement& e) {
+error engage_by_tolerance(const thread& t, double tensile_area, double kn_max, double es_min, double ds_min,
+                          double en_max, double ratio, tolerance_engagement& e) {
     double n = 1 / t.pitch;
     e.tensile_area = tensile_area;
     e.shear_area = external_shear_area(n, kn_max, es_min);
@@ -39,8 +45,8 @@ bool engage_by_tolerance(const thread& t, double tensile_area, double kn_max, do
     e.hole_governs = e.strength_factor > 1;
     for (double x :
          {e.shear_area, e.internal_shear_area, e.length, e.strength_factor, e.engagement, e.threads})
-        if (!std::isfinite(x) || !(x > 0)) return false;
-    return true;
+        if (!std::isfinite(x) || !(x > 0)) return not_finite();
+    return {};
 }
 
 }  // namespace threadlen

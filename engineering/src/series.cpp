@@ -133,19 +133,26 @@ constexpr int nearest_whole(double x) {
 // Each ISO 261 diameter's row (from 1) by its tenths of a millimetre, a
 // whole number of them for every diameter: one look instead of a search.
 constexpr int largest_tenths = 3000;
+
+constexpr bool every_diameter_in_a_tenth_of_its_own() {
+    bool taken[largest_tenths + 1]{};
+    for (const metric_size& m : metric_sizes_table) {
+        auto tenths = nearest_whole(m.diameter * 10);
+        if (tenths > largest_tenths || taken[tenths] || tenths != m.diameter * 10) return false;
+        taken[tenths] = true;
+    }
+    return true;
+}
+static_assert(every_diameter_in_a_tenth_of_its_own(),
+              "an ISO 261 diameter lies between tenths of a millimetre, beyond the index or in another's place");
+
 constexpr auto metric_row_by_tenths = [] {
     struct {
         std::uint8_t at[largest_tenths + 1];
     } rows{};
     int row = 0;
-    for (const metric_size& m : metric_sizes_table) {
-        auto tenths = nearest_whole(m.diameter * 10);
-        // A diameter between tenths, beyond the index or sharing a place
-        // with another fails the build here.
-        if (tenths > largest_tenths || rows.at[tenths] != 0 || tenths != m.diameter * 10)
-            throw "not in tenths";
-        rows.at[tenths] = static_cast<std::uint8_t>(++row);
-    }
+    for (const metric_size& m : metric_sizes_table)
+        rows.at[nearest_whole(m.diameter * 10)] = static_cast<std::uint8_t>(++row);
     return rows;
 }();
 const unified_size unc_sizes[] = {

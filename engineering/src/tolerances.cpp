@@ -312,9 +312,8 @@ bool looks_unified(std::string_view s) {
     return s.size() == 2 && digit(s[0]) && std::string_view("AaBb").find(s[1]) != std::string_view::npos;
 }
 
-}  // namespace
-
-bool read_classes(std::string_view text, bool metric, thread_classes& c, std::string& why) {
+// The pair of a text, or false with why.
+bool classes_in(std::string_view text, bool metric, thread_classes& c, std::string& why) {
     c = thread_classes{};
     std::size_t slash = text.find('/');
     std::string_view sides[2] = {text.substr(0, slash),
@@ -344,10 +343,18 @@ bool read_classes(std::string_view text, bool metric, thread_classes& c, std::st
     return true;
 }
 
+}  // namespace
+
+error read_classes(std::string_view text, bool metric, thread_classes& c) {
+    error e;
+    if (!classes_in(text, metric, c, e.message)) e.kind = error_kind::tolerance_class;
+    return e;
+}
+
 thread_classes classes_of(const thread_classes& first, const thread_classes& second, bool metric) {
     thread_classes defaults;
-    std::string why;
-    read_classes(metric ? "6H/6g" : "2B/2A", metric, defaults, why);
+    std::string unused;
+    classes_in(metric ? "6H/6g" : "2B/2A", metric, defaults, unused);
     thread_classes c;
     c.external = first.external.given    ? first.external
                  : second.external.given ? second.external

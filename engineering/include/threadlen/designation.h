@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "error.h"
 #include "series.h"
 
 namespace threadlen {
@@ -23,10 +24,10 @@ struct thread {
     std::string tolerance_class;  // as given behind the size: 6g, 6H/6g, 2A; empty where none is
 };
 
-// Reads a designation; false with what is wrong with it in why, when it is
-// none or cannot be a thread (a pitch too coarse for its diameter, a
-// diameter beyond 1,000 mm or 40 in).
-bool read_thread(std::string_view text, thread& t, std::string& why);
+// Reads a designation into t; an error where it is none or cannot be a
+// thread (a pitch too coarse for its diameter, a diameter beyond 1,000 mm
+// or 40 in), whose kind tells which part is wrong.
+error read_thread(std::string_view text, thread& t);
 
 // The canonical designation with its tolerance class: M10x1.5-6g.
 std::string designation_of(const thread& t);

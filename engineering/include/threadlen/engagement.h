@@ -5,6 +5,7 @@
 #define THREADLEN_ENGAGEMENT_H
 
 #include "designation.h"
+#include "error.h"
 
 namespace threadlen {
 
@@ -19,8 +20,8 @@ struct engagement {
     double threads = 0;
 };
 
-// False when a result is not a finite number.
-bool engage(const thread& t, double ratio, engagement& e);
+// An error of the kind not_finite where a result is not a finite number.
+error engage(const thread& t, double ratio, engagement& e);
 
 // The tolerance method's length of engagement at the classes' limits of
 // size: the two threads' shear areas and a strength factor that weighs
@@ -38,10 +39,11 @@ struct tolerance_engagement {
     bool hole_governs = false;  // where J > 1 the hole's threads strip first
 };
 
-// ratio is the screw's strength over the hole's (1 for one material).
-// False when a result is not a finite number.
-bool engage_by_tolerance(const thread& t, double tensile_area, double kn_max, double es_min, double ds_min,
-                         double en_max, double ratio, tolerance_engagement& e);
+// ratio is the screw's strength over the hole's (1 for one material). An
+// error of the kind not_finite where a result is not a finite, positive
+// number.
+error engage_by_tolerance(const thread& t, double tensile_area, double kn_max, double es_min, double ds_min,
+                          double en_max, double ratio, tolerance_engagement& e);
 
 }  // namespace threadlen
 

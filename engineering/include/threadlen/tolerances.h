@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "designation.h"
+#include "error.h"
 
 namespace threadlen {
 
@@ -29,9 +30,10 @@ struct thread_classes {
 };
 
 // Reads a class or a pair ("6g", "5H6H", "6H/6g", "2B/2A", in either
-// order) for a size of the system; false with why where it is none, of the
-// other system, two classes of one side, or a class not built in (1B, 3B).
-bool read_classes(std::string_view text, bool metric, thread_classes& c, std::string& why);
+// order) for a size of the system; an error of the kind tolerance_class
+// where it is none, of the other system, two classes of one side, or a
+// class not built in (1B, 3B).
+error read_classes(std::string_view text, bool metric, thread_classes& c);
 
 // Each side from the first that gives it, else the default: 6H/6g, 2B/2A.
 thread_classes classes_of(const thread_classes& first, const thread_classes& second, bool metric);
