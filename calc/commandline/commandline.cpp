@@ -54,7 +54,7 @@ int run_on_arguments(const request& q) {
             r.sized = true;
             std::string why;
             if (!compute_result(q, s.size, unit, by, r, why)) {
-                if (q.table == nullptr) refuse(why, s.text);
+                if (q.table == nullptr) return report_usage({why, s.text});
                 r.t = s.size;
                 r.error = why;
             }
@@ -74,10 +74,8 @@ int commandline(int argc, char** argv) {
     // --help, --version and the lists act wherever they stand, whatever
     // else the command line holds.
     if (const option* o = option_at_once(argc, argv)) return answer(*o);
-    try {
-        request q = read_request(argc, argv);
-        return q.batch ? run_batch(q) : run_on_arguments(q);
-    } catch (const usage_error& e) {
-        return report_usage(e);
-    }
+    request q;
+    usage_error e;
+    if (!read_request(argc, argv, q, e)) return report_usage(e);
+    return q.batch ? run_batch(q) : run_on_arguments(q);
 }

@@ -83,8 +83,7 @@ bool begins_with_fraction(std::string_view s) {
 
 // The words that are no option, joined into sizes where the shell split
 // one: a series word belongs to the size before it.
-std::vector<std::string> sizes_of(const std::vector<std::string_view>& words) {
-    std::vector<std::string> sizes;
+bool sizes_of(const std::vector<std::string_view>& words, std::vector<std::string>& sizes, usage_error& e) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         std::string size(words[i]);
         if (all_digits(words[i]) && i + 1 < words.size() && begins_with_fraction(words[i + 1])) {
@@ -94,7 +93,7 @@ std::vector<std::string> sizes_of(const std::vector<std::string_view>& words) {
             std::string split = size;
             split += ' ';
             split += words[i + 1];
-            refuse("a size with a fraction is one argument; write " + joined, split);
+            return refuse(e, "a size with a fraction is one argument; write " + joined, split);
         }
         if (i + 1 < words.size() && series_worded(words[i + 1]) != nullptr) {
             size += ' ';
@@ -102,28 +101,25 @@ std::vector<std::string> sizes_of(const std::vector<std::string_view>& words) {
         }
         sizes.push_back(size);
     }
-    return sizes;
+    return true;
 }
 
 // The values that are numbers or formats come first, those looked up in
 // the engineering's tables last.
-void take(request& r, const option& o, std::string_view value) {
+bool take(request& r, const option& o, std::string_view value, usage_error& e) {
     switch (o.id) {
-    case option_id::hole: r.hole = read_hole_strength(value); break;
-    case option_id::ratio:
-        r.ratio = read_ratio(value);
-        r.ratio_given = true;
-        break;
-    case option_id::length: r.length = read_length(value); break;
-    case option_id::format: r.format = read_format(value); break;
-    case option_id::tolerance_class: r.classes = read_class_option(value); break;
-    case option_id::method: r.chosen = read_method(value); break;
-    case option_id::screw: r.screw = read_screw_strength(value); break;
+    case option_id::hole: return read_hole_strength(value, r.hole, e);
+    case option_id::ratio: r.ratio_given = true; return read_ratio(value, r.ratio, e);
+    case option_id::length: return read_length(value, r.length, e);
+    case option_id::format: return read_format(value, r.format, e);
+    case option_id::tolerance_class: return read_class_option(value, r.classes, e);
+    case option_id::method: return read_method(value, r.chosen, e);
+    case option_id::screw: return read_screw_strength(value, r.screw, e);
     case option_id::table:
         r.table = series_named(value);
-        if (r.table == nullptr) refuse("no such series (" + series_list() + ")", value);
-        break;
-    default: break;
+        if (r.table == nullptr) return refuse(e, "no such series (" + series_list() + ")", value);
+        return true;
+    default: return true;
     }
 }
 
@@ -173,14 +169,13 @@ const option* option_at_once(int argc, char** argv) {
     return nullptr;
 }
 
-request read_request(int argc, char** argv) {
-    request r;
+bool read_request(int argc, char** argv, request& r, usage_error& e) {
     std::vector<std::string_view> words;
     bool only_sizes = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (only_sizes || arg == "-" || arg.empty() || arg[0] != '-' || arg.size() < 2 || arg[1] != '-') {
-            if (!only_sizes && arg.size() > 1 && arg[0] == '-') refuse("unknown option", arg);
+            if (!only_sizes && arg.size() > 1 && arg[0] == '-') return refuse(e, "unknown option", arg);
             if (arg == "-")
                 r.batch = true;
             else
@@ -205,30 +200,34 @@ request read_request(int argc, char** argv) {
             if (o->id == option_id::limits) r.limits = true;
             continue;
         }
-        if (o == nullptr || o->kind != option_kind::value) refuse("unknown option", arg);
+        if (o == nullptr || o->kind != option_kind::value) return refuse(e, "unknown option", arg);
         if (!inline_value) {
-            if (i + 1 >= argc) refuse("option needs a value", arg);
+            if (i + 1 >= argc) return refuse(e, "option needs a value", arg);
             value = argv[++i];
         }
-        take(r, *o, value);
+        if (!take(r, *o, value, e)) return false;
     }
-    std::vector<std::string> sizes = sizes_of(words);
+    std::vector<std::string> sizes;
+    if (!sizes_of(words, sizes, e)) return false;
     if (r.screw.given != r.hole.given)
-        refuse("the strength ratio needs both materials",
-               option_of(r.screw.given ? option_id::screw : option_id::hole).name);
+        return refuse(e, "the strength ratio needs both materials",
+                      option_of(r.screw.given ? option_id::screw : option_id::hole).name);
     if (r.ratio_given && r.screw.given)
-        refuse("the strength ratio is given twice", option_of(option_id::ratio).name);
+        return refuse(e, "the strength ratio is given twice", option_of(option_id::ratio).name);
     int sources = (r.table != nullptr ? 1 : 0) + (r.batch ? 1 : 0) + (sizes.empty() ? 0 : 1);
     // Sizes piped in without a '-' were meant to be read.
     if (sources == 0)
-        refuse(input_is_terminal() ? "no size to compute"
-                                   : "no size to compute (give - to read the sizes from standard input)",
-               argv[argc - 1]);
+        return refuse(e,
+                      input_is_terminal()
+                          ? "no size to compute"
+                          : "no size to compute (give - to read the sizes from standard input)",
+                      argv[argc - 1]);
     if (sources > 1)
-        refuse("sizes come from one place: the arguments, standard input (-) or a table", argv[argc - 1]);
+        return refuse(e, "sizes come from one place: the arguments, standard input (-) or a table",
+                      argv[argc - 1]);
     for (const std::string& text : sizes) {
         size_argument s{text, {}};
-        if (error e = read_thread(text, s.size)) refuse(e.message, text);
+        if (error wrong = read_thread(text, s.size)) return refuse(e, wrong.message, text);
         r.sizes.push_back(s);
     }
     // Limits of size have no length: the options of a length are refused
@@ -239,10 +238,11 @@ request read_request(int argc, char** argv) {
                                                      {r.ratio_given, option_id::ratio},
                                                      {r.length.given, option_id::length}};
     for (const auto& [given, id] : of_lengths)
-        if (r.limits && given) refuse("--limits gives limits of size, not lengths", option_of(id).name);
+        if (r.limits && given)
+            return refuse(e, "--limits gives limits of size, not lengths", option_of(id).name);
     if (r.length.given && r.length.unit == length_unit::unstated &&
         unit_of_sizes(r.sizes) == length_unit::unstated)
-        refuse("sizes of both systems: write the length's unit (mm or in)",
-               option_of(option_id::length).name);
-    return r;
+        return refuse(e, "sizes of both systems: write the length's unit (mm or in)",
+                      option_of(option_id::length).name);
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "refusal.h"
 #include "request.h"
 
 enum class option_id {
@@ -62,7 +63,8 @@ std::vector<std::string> option_words(option_id id);
 // --version, --list-materials, --list-options), or nullptr.
 const option* option_at_once(int argc, char** argv);
 
-// Reads argv[1] on into a request; a usage error ends it (refuse()).
-request read_request(int argc, char** argv);
+// Reads argv[1] on into r; false with the first usage error in e, where
+// the reading ends.
+bool read_request(int argc, char** argv, request& r, usage_error& e);
 
 #endif

@@ -54,8 +54,8 @@ bool numeric(std::string_view s) {
 }
 
 // A tensile strength: a number, then MPa (the default), N/mm2, ksi or psi,
-// in ksi for the inch system's units. False where it is none; a usage
-// error where it is beyond the bounds.
+// in ksi for the inch system's units. False where it is none; whether it
+// is within the bounds is for strength_within to tell.
 bool read_number_strength(std::string_view text, strength& s) {
     std::string_view unit;
     double x = 0;
@@ -71,16 +71,21 @@ bool read_number_strength(std::string_view text, strength& s) {
     } else {
         return false;
     }
+    s.given = true;
+    return true;
+}
+
+// A strength read as a number, checked against the bounds.
+bool strength_within(const strength& s, std::string_view text, usage_error& e) {
     double mpa = s.inch ? s.value * mpa_per_ksi : s.value;
     if (!(mpa >= weakest && mpa <= strongest))
-        refuse("a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi)", text);
-    s.given = true;
+        return refuse(e, "a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi)", text);
     return true;
 }
 
 // The material of that name for a screw or a hole; a usage error where the
 // name names none, or only materials of the other.
-const material* material_for(std::string_view text, bool screw) {
+bool material_for(std::string_view text, bool screw, const material*& named, usage_error& e) {
     std::vector<const material*> found = materials_named(text);
     if (found.empty()) {
         std::string nearest;
@@ -88,7 +93,8 @@ const material* material_for(std::string_view text, bool screw) {
             if (!nearest.empty()) nearest += ", ";
             nearest += n;
         }
-        refuse("no such material (the nearest: " + nearest + "; --list-materials lists every one)", text);
+        return refuse(e, "no such material (the nearest: " + nearest + "; --list-materials lists every one)",
+                      text);
     }
     // Where a name is that of several rows, the one that asks for the
     // longer engagement: the weakest hole, the strongest screw.
@@ -99,11 +105,13 @@ const material* material_for(std::string_view text, bool screw) {
         if (chosen == nullptr || (screw ? strength > best : strength < best)) chosen = m;
     }
     if (chosen == nullptr)
-        refuse(std::string(found[0]->designation) +
-                   (screw ? " is a material of the tapped part: give it with --hole"
-                          : " is a screw's material: give it with --screw"),
-               text);
-    return chosen;
+        return refuse(e,
+                      std::string(found[0]->designation) +
+                          (screw ? " is a material of the tapped part: give it with --hole"
+                                 : " is a screw's material: give it with --screw"),
+                      text);
+    named = chosen;
+    return true;
 }
 
 // One or two digits, a point and one digit: a property class, never a
@@ -174,51 +182,57 @@ const format_name formats[] = {
 
 std::span<const format_name> output_formats() { return formats; }
 
-output_format read_format(std::string_view text) {
+bool read_format(std::string_view text, output_format& format, usage_error& e) {
     for (auto& f : formats)
-        if (same_word(text, f.name)) return f.format;
+        if (same_word(text, f.name)) {
+            format = f.format;
+            return true;
+        }
     std::string names;
     for (auto& f : formats) {
         if (!names.empty()) names += ", ";
         names += f.name;
     }
-    refuse("no such format (" + names + ")", text);
+    return refuse(e, "no such format (" + names + ")", text);
 }
 
 // A number is read in place; a class, a grade or a material is looked up.
-strength read_screw_strength(std::string_view text) {
-    strength s;
+bool read_screw_strength(std::string_view text, strength& s, usage_error& e) {
+    s = strength{};
     bool is_class = looks_like_class(text);
-    if (!is_class && read_number_strength(text, s)) return s;
+    if (!is_class && read_number_strength(text, s)) return strength_within(s, text, e);
     s.given = true;
     s.grade = grade_named(is_class ? property_classes() : sae_grades(), text);
-    if (s.grade != nullptr) return s;
+    if (s.grade != nullptr) return true;
     if (is_class)
-        refuse("no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as " +
-                   std::string(text) + "MPa",
-               text);
+        return refuse(
+            e,
+            "no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as " +
+                std::string(text) + "MPa",
+            text);
     if (numeric(text) && materials_named(text).empty())
-        refuse(
+        return refuse(
+            e,
             "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, sae1, sae2, "
             "sae5, sae8, or a screw's material)",
             text);
-    s.named = material_for(text, true);
-    return s;
+    return material_for(text, true, s.named, e);
 }
 
-strength read_hole_strength(std::string_view text) {
-    strength s;
+bool read_hole_strength(std::string_view text, strength& s, usage_error& e) {
+    s = strength{};
     if (looks_like_class(text) || grade_named(sae_grades(), text) != nullptr)
-        refuse(
+        return refuse(
+            e,
             "a property class or grade is a screw's: give the hole's strength with its unit (250MPa) or its "
             "material",
             text);
-    if (read_number_strength(text, s)) return s;
+    if (read_number_strength(text, s)) return strength_within(s, text, e);
     if (numeric(text) && materials_named(text).empty())
-        refuse("not a strength (a number with MPa, N/mm2, ksi or psi, or the tapped part's material)", text);
+        return refuse(
+            e, "not a strength (a number with MPa, N/mm2, ksi or psi, or the tapped part's material)", text);
     s.given = true;
-    s.named = material_for(text, false);
-    return s;
+    return material_for(text, false, s.named, e);
 }
 
 bool strength_for(const strength& s, const thread& t, strength_used& used, std::string& why) {
@@ -235,47 +249,54 @@ bool strength_for(const strength& s, const thread& t, strength_used& used, std::
     return true;
 }
 
-std::string read_class_option(std::string_view text) {
+bool read_class_option(std::string_view text, std::string& classes, usage_error& e) {
     thread_classes c;
     error as_metric = read_classes(text, true, c);
-    if (!as_metric) return std::string(text);
-    error as_unified = read_classes(text, false, c);
-    if (!as_unified) return std::string(text);
+    error as_unified = as_metric ? read_classes(text, false, c) : error{};
+    if (!as_metric || !as_unified) {
+        classes = text;
+        return true;
+    }
     bool metric = text.find_first_of("efghGH") != std::string_view::npos;
     bool unified = text.find_first_of("AaBb") != std::string_view::npos;
-    if (metric && unified) refuse("a pair of classes is of one system: 6H/6g or 2B/2A", text);
-    refuse(metric ? as_metric.message : as_unified.message, text);
+    if (metric && unified) return refuse(e, "a pair of classes is of one system: 6H/6g or 2B/2A", text);
+    return refuse(e, metric ? as_metric.message : as_unified.message, text);
 }
 
-method read_method(std::string_view text) {
-    if (same_word(text, "basic")) return method::basic;
-    if (same_word(text, "tolerance")) return method::tolerance;
-    if (same_word(text, "both")) return method::both;
-    refuse("no such method (basic, tolerance, both)", text);
+bool read_method(std::string_view text, method& m, usage_error& e) {
+    if (same_word(text, "basic"))
+        m = method::basic;
+    else if (same_word(text, "tolerance"))
+        m = method::tolerance;
+    else if (same_word(text, "both"))
+        m = method::both;
+    else
+        return refuse(e, "no such method (basic, tolerance, both)", text);
+    return true;
 }
 
-double read_ratio(std::string_view text) {
-    double ratio = 0;
+bool read_ratio(std::string_view text, double& ratio, usage_error& e) {
     std::string_view rest;
-    if (!read_positive(text, ratio, rest) || !rest.empty()) refuse("not a positive number", text);
+    if (!read_positive(text, ratio, rest) || !rest.empty()) return refuse(e, "not a positive number", text);
     if (!(ratio >= least_ratio && ratio <= most_ratio))
-        refuse("a strength ratio is from 0.001 to 1,000", text);
-    return ratio;
+        return refuse(e, "a strength ratio is from 0.001 to 1,000", text);
+    return true;
 }
 
-length_check read_length(std::string_view text) {
-    length_check l;
+bool read_length(std::string_view text, length_check& l, usage_error& e) {
+    l = length_check{};
     std::string_view unit;
     bool read = read_positive(text, l.value, unit);
     bool mm = same_word(unit, "mm"), in = same_word(unit, "in");
     if (!read || (!unit.empty() && !mm && !in))
-        refuse("not a length (a number, with mm or in behind it where it is in the other unit)", text);
+        return refuse(e, "not a length (a number, with mm or in behind it where it is in the other unit)",
+                      text);
     l.given = true;
     l.unit = unit.empty() ? length_unit::unstated : mm ? length_unit::mm : length_unit::in;
     // Without its unit, a length is in the size's, which the sizes tell.
     if (l.value > (l.unit == length_unit::in ? longest_in : longest_mm))
-        refuse("a length is above 0 and up to 10,000 mm or 400 in", text);
-    return l;
+        return refuse(e, "a length is above 0 and up to 10,000 mm or 400 in", text);
+    return true;
 }
 
 bool length_in_unit_of(const length_check& l, const thread& t, length_unit run_unit, double& length,

@@ -1,6 +1,6 @@
 // The numbers that the options give, with their units: strengths, a
 // strength ratio and a length. Each is read into a typed value once; a
-// text that is none is a usage error.
+// text that is none is a usage error, returned in e.
 #ifndef COMMANDLINE_QUANTITIES_H
 #define COMMANDLINE_QUANTITIES_H
 
@@ -13,6 +13,8 @@
 #include <threadlen/materials.h>
 #include <threadlen/screw_strengths.h>
 
+#include "refusal.h"
+
 enum class output_format { text, csv, json };
 
 struct format_name {
@@ -24,7 +26,7 @@ struct format_name {
 std::span<const format_name> output_formats();
 
 // The format of that name; a usage error for another.
-output_format read_format(std::string_view text);
+bool read_format(std::string_view text, output_format& format, usage_error& e);
 
 // A tensile strength as given: a number in MPa or ksi, a property class or
 // grade, or a material of the table; a class, a grade and a screw's
@@ -39,12 +41,12 @@ struct strength {
 
 // The screw's: a number with MPa (the default), N/mm2, ksi or psi, a
 // property class such as 8.8, an SAE grade such as sae5, or a screw's
-// material (A2-70, ASTM A574).
-strength read_screw_strength(std::string_view text);
+// material (A2-70, ASTM A574); a usage error for another text.
+bool read_screw_strength(std::string_view text, strength& s, usage_error& e);
 
 // The hole's: a number with its unit, or the tapped part's material
-// (EN-GJL-250, 6082-T6).
-strength read_hole_strength(std::string_view text);
+// (EN-GJL-250, 6082-T6); a usage error for another text.
+bool read_hole_strength(std::string_view text, strength& s, usage_error& e);
 
 // A strength as it holds for one size: in MPa for the arithmetic, in its
 // own unit for the text, and where it comes from.
@@ -61,18 +63,19 @@ bool strength_for(const strength& s, const threadlen::thread& t, strength_used& 
 
 // A --class: a class or a pair of one system (6H/6g, 2B/2A); a usage error
 // for another. Whether it suits a size is for that size to tell.
-std::string read_class_option(std::string_view text);
+bool read_class_option(std::string_view text, std::string& classes, usage_error& e);
 
 // The method of the length of engagement: the dialogue's, at the basic
 // pitch diameter, or the tolerance method at the classes' limits of size;
 // unset takes the tolerance method where a class is given, else the basic.
 enum class method { unset, basic, tolerance, both };
 
-// basic, tolerance or both, in any case.
-method read_method(std::string_view text);
+// basic, tolerance or both, in any case; a usage error for another.
+bool read_method(std::string_view text, method& m, usage_error& e);
 
-// A positive number with nothing behind it.
-double read_ratio(std::string_view text);
+// A positive number with nothing behind it, from 0.001 to 1,000; a usage
+// error for another text.
+bool read_ratio(std::string_view text, double& ratio, usage_error& e);
 
 // The unit of a given length: the size's own where none is written.
 enum class length_unit { unstated, mm, in };
@@ -83,8 +86,9 @@ struct length_check {
     length_unit unit = length_unit::unstated;
 };
 
-// A number, with mm or in behind it where it is in the other unit.
-length_check read_length(std::string_view text);
+// A number, with mm or in behind it where it is in the other unit; a usage
+// error for another text.
+bool read_length(std::string_view text, length_check& l, usage_error& e);
 
 // The length in the thread's unit, its unit taken from the run where the
 // length has none (unstated: a run of both systems); false with why where

@@ -1,6 +1,7 @@
 #include "refusal.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "utf8.h"
 
@@ -67,7 +68,11 @@ std::string escape(std::string_view text, std::size_t most) {
 
 }  // namespace
 
-void refuse(const std::string& what, std::string_view text) { throw usage_error{what, std::string(text)}; }
+bool refuse(usage_error& e, std::string what, std::string_view text) {
+    e.what = std::move(what);
+    e.text = text;
+    return false;
+}
 
 int report_usage(const usage_error& e) {
     std::fprintf(stderr, "threadlen: %s: '%s'\nTry 'threadlen --help'.\n", escaped_whole(e.what).c_str(),

@@ -12,8 +12,10 @@ struct usage_error {
     std::string text;
 };
 
-// Ends the reading of the command line with a usage error.
-[[noreturn]] void refuse(const std::string& what, std::string_view text);
+// Makes e the usage error of what and text, and gives false: a reader that
+// meets one ends with return refuse(e, ...), and its caller passes the
+// false on, up to the one place that tells it.
+bool refuse(usage_error& e, std::string what, std::string_view text);
 
 // Tells the error on standard error, with the hint to the help; returns
 // the usage error's status, 2.
