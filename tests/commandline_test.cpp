@@ -6,6 +6,9 @@
 #include <unistd.h>
 #include <charconv>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -388,6 +391,52 @@ TEST(commandline, AGivenLengthIsChecked) {
     auto r = rows(both.out);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[1]["length"], shortest_of(10 / 25.4));
+}
+
+// The program sets no locale, but a library loaded into its process may:
+// one whose decimal separator is a comma changes none of its readings of
+// numbers (a ratio, a length) and none of its texts (rounded limits, the
+// tap drill's verdict). Under an emulator the library would be loaded into
+// the emulator, not the program.
+TEST(commandline, ALocaleInTheProcessChangesNoNumber) {
+    if (std::string_view(EMULATOR).empty() == false)
+        GTEST_SKIP() << "a preloaded library loads into the emulator";
+    const arguments runs[] = {
+        {"--ratio", "2.5", "M10"},
+        {"--length", "10.5", "M10"},
+        {"--limits", "M10"},
+        {"--format", "csv", "--ratio", "+2.5", "--length", "0.5in", "M10", "1/4-20"},
+        {"--format", "json", "--limits", "M10x0.75-6g", "1/4-20 UNC-2A"},
+        {"--screw", "8.8", "--hole", "250.5MPa", "--method", "both", "M10.5000000000000000001x1.25"}};
+    std::vector<outcome> plain;
+    for (const arguments& a : runs) plain.push_back(run("", {}, a));
+    EXPECT_NE(plain[0].out.find("Length of engagement: 20.4512 mm (2.05 D)"), std::string::npos)
+        << plain[0].out;
+    EXPECT_NE(plain[1].out.find("Given length: 10.5000 mm"), std::string::npos) << plain[1].out;
+    EXPECT_NE(plain[2].out.find("major diameter 9.732 to 9.968 mm"), std::string::npos) << plain[2].out;
+    EXPECT_NE(plain[2].out.find("Tap drill: 8.5 mm, 77.0 % thread, within the minor diameter"),
+              std::string::npos)
+        << plain[2].out;
+    std::string seen = testing::TempDir() + "threadlen_locale_seen";
+    std::remove(seen.c_str());
+    setenv("LD_PRELOAD", COMMA_LOCALE, 1);
+    setenv("THREADLEN_LOCALE_SEEN", seen.c_str(), 1);
+    // A sanitizer's runtime asks to be loaded first; here it comes second.
+    setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+    std::vector<outcome> in_comma;
+    for (const arguments& a : runs) in_comma.push_back(run("", {}, a));
+    unsetenv("LD_PRELOAD");
+    unsetenv("THREADLEN_LOCALE_SEEN");
+    unsetenv("ASAN_OPTIONS");
+    std::ifstream file(seen);
+    std::string separator;
+    std::getline(file, separator);
+    if (separator != ",") GTEST_SKIP() << "no locale with a decimal comma on this machine (de_DE.UTF-8)";
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
+        EXPECT_EQ(in_comma[i].status, plain[i].status) << i;
+        EXPECT_EQ(in_comma[i].out, plain[i].out) << i;
+        EXPECT_EQ(in_comma[i].err, plain[i].err) << i;
+    }
 }
 
 // Sizes one a line; blank and comment lines skipped, a bad line reported

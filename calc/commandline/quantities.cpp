@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
+#include <threadlen/decimal.h>
 #include <threadlen/tolerances.h>
 #include <threadlen/units.h>
 #include "refusal.h"
@@ -22,13 +22,8 @@ constexpr double longest_mm = 10000, longest_in = 400;
 // A positive finite decimal number ("800", "1.5", "2e3") and the rest of
 // the text behind it, blanks skipped.
 bool read_positive(std::string_view text, double& x, std::string_view& rest) {
-    std::string s(text);
-    std::size_t n = std::min(s.find_first_not_of("0123456789.eE+-"), s.size());
-    if (n == 0) return false;
-    std::string number = s.substr(0, n);
-    char* end = nullptr;
-    x = std::strtod(number.c_str(), &end);
-    if (end != number.c_str() + number.size() || !(x > 0) || !std::isfinite(x)) return false;
+    std::size_t n = std::min(text.find_first_not_of("0123456789.eE+-"), text.size());
+    if (n == 0 || read_decimal(text.substr(0, n), x) != n || !(x > 0) || !std::isfinite(x)) return false;
     rest = text.substr(n);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     return true;
@@ -45,12 +40,17 @@ bool same_word(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Begins as a number does (inf and nan too): then it is meant as one.
+// Begins as strtod's number does, after blanks and a sign: a digit, a
+// point and a digit, inf or nan in any case; then it is meant as one.
 bool numeric(std::string_view s) {
-    std::string text(s);
-    char* end = nullptr;
-    std::strtod(text.c_str(), &end);
-    return end != text.c_str();
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::string_view rest = s.substr(i);
+    if (!rest.empty() && digit(rest[0])) return true;
+    if (rest.size() >= 2 && rest[0] == '.' && digit(rest[1])) return true;
+    return rest.size() >= 3 && (same_word(rest.substr(0, 3), "inf") || same_word(rest.substr(0, 3), "nan"));
 }
 
 // A tensile strength: a number, then MPa (the default), N/mm2, ksi or psi,

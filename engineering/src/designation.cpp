@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
+#include "threadlen/decimal.h"
 #include "threadlen/shortest.h"
 
 namespace threadlen {
@@ -182,7 +182,8 @@ std::string_view plain_unified_worded(std::string_view text, series_id& worded) 
 // 15 digits with up to 22 decimals, the digits and the power of ten are
 // exact doubles, so their one division is the correctly rounded value, as
 // strtod gives it (in another rounding mode, rounded as the mode says,
-// where strtod may not follow it); longer texts are strtod's.
+// where strtod may not follow it); longer texts are read_decimal's, which
+// rounds them as strtod does.
 constexpr double exact_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
@@ -210,8 +211,7 @@ bool decimal(std::string_view s, double& x) {
         x = static_cast<double>(n) / exact_tens[places];
         return true;
     }
-    std::string text(s);
-    x = std::strtod(text.c_str(), nullptr);
+    read_decimal(s, x);
     return std::isfinite(x);
 }
 
@@ -276,7 +276,8 @@ error possible(const thread& t) {
     if (t.metric ? t.pitch < finest_metric : t.tpi > most_tpi)
         return {error_kind::pitch, t.metric ? "a metric pitch is 0.01 mm or coarser"
                                             : "a unified thread has up to 1,000 threads per inch"};
-    if (!(t.diameter - 1.082532 * t.pitch > 0)) return {error_kind::pitch, "the pitch is too coarse for the diameter"};
+    if (!(t.diameter - 1.082532 * t.pitch > 0))
+        return {error_kind::pitch, "the pitch is too coarse for the diameter"};
     return {};
 }
 
@@ -341,7 +342,8 @@ error read_metric(std::string_view s, thread& t) {
     const metric_size* m = metric_size_of(diameter);
     if (x == std::string_view::npos) {
         if (m == nullptr || m->coarse == 0)
-            return {error_kind::pitch, "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25)"};
+            return {error_kind::pitch,
+                    "ISO 261 has no coarse pitch for this diameter; give the pitch (M10x1.25)"};
         pitch = m->coarse;
     } else if (!decimal(s.substr(x + 1), pitch)) {
         return no_designation();
@@ -444,7 +446,8 @@ error read_unified(std::string_view s, series_id asked, thread& t) {
     if (!read_unified_text(s, u)) return no_designation();
     double diameter = u.diameter, tpi = u.tpi;
     if (u.whole && u.has_tpi && diameter <= 12)
-        if (error e = numbered_or_inch(static_cast<int>(diameter), tpi, u.tpi_text, asked, diameter)) return e;
+        if (error e = numbered_or_inch(static_cast<int>(diameter), tpi, u.tpi_text, asked, diameter))
+            return e;
     series_id in = series_id::none;
     if (asked == series_id::un) {
         if (!u.has_tpi) return {error_kind::pitch, "a UN thread needs its threads per inch (1/4-24 UN)"};
@@ -463,7 +466,8 @@ error read_unified(std::string_view s, series_id asked, thread& t) {
     } else if (!u.has_tpi) {
         const unified_size* known = unified_size_of(series_id::unc, diameter);
         if (known == nullptr)
-            return {error_kind::series, "UNC has no thread of this diameter; give the threads per inch (1/4-28)"};
+            return {error_kind::series,
+                    "UNC has no thread of this diameter; give the threads per inch (1/4-28)"};
         tpi = known->tpi;
         in = series_id::unc;
     } else {
@@ -506,7 +510,8 @@ error read_thread(std::string_view text, thread& t) {
     if (metric && asked != series_id::none) return no_designation();
     if (!metric) numbered_as_hash(s);
     drop_blanks(s, metric);
-    if (error e = metric ? read_metric(std::string_view(s).substr(1), t) : read_unified(s, asked, t)) return e;
+    if (error e = metric ? read_metric(std::string_view(s).substr(1), t) : read_unified(s, asked, t))
+        return e;
     t.tolerance_class = tolerance;
     return {};
 }

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace threadlen {
@@ -362,8 +361,15 @@ std::uint64_t scaled_rounded(double x, int places) {
 int fixed(char* out, double x, int places) {
     constexpr double exact_below = 9007199254740992.0;  // 2^53: the scaled value fits a double's mantissa
     double magnitude = std::fabs(x);
-    if (!(places >= 0 && places <= 4 && magnitude < exact_below / static_cast<double>(tens[places])))
-        return std::snprintf(out, 400, "%.*f", places, x);
+    if (!(places >= 0 && places <= 4 && magnitude < exact_below / static_cast<double>(tens[places]))) {
+        // The same digits as printf's in rounding to nearest, and a point
+        // whatever the locale: the decimals of the value's exact expansion,
+        // rounded half to even.
+        auto [end, err] = std::to_chars(out, out + 399, x, std::chars_format::fixed, places);
+        if (err != std::errc()) end = out;
+        *end = '\0';
+        return static_cast<int>(end - out);
+    }
     std::uint64_t n = scaled_rounded(magnitude, places);
     // Its digits, a zero at least in front of the point: 2^53 has 16.
     int count = places + 1;

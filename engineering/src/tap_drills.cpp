@@ -6,6 +6,7 @@
 // marks as recalled are built in as it gives them.
 #include "threadlen/tap_drills.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -57,7 +58,7 @@ const metric_drill fine_drills[] = {
     {56, 4, 52},
 };
 // Number and letter drills, ANSI/ASME B94.11M, in inches.
-const named_drill number_and_letter_drills[] = {
+constexpr named_drill number_and_letter_drills[] = {
     {"#1", 0.228},   {"#2", 0.221},   {"#3", 0.213},   {"#4", 0.209},   {"#5", 0.2055},  {"#6", 0.204},
     {"#7", 0.201},   {"#8", 0.199},   {"#9", 0.196},   {"#10", 0.1935}, {"#11", 0.191},  {"#12", 0.189},
     {"#13", 0.185},  {"#14", 0.182},  {"#15", 0.18},   {"#16", 0.177},  {"#17", 0.173},  {"#18", 0.1695},
@@ -78,7 +79,7 @@ const named_drill number_and_letter_drills[] = {
     {"W", 0.386},    {"X", 0.397},    {"Y", 0.404},    {"Z", 0.413},
 };
 // The usual tap drill for about 75 % thread of UNC and UNF sizes.
-const unified_drill unified_drills[] = {
+constexpr unified_drill unified_drills[] = {
     {"#0", 80, "3/64"},       {"#1", 64, "#53"},       {"#1", 72, "#53"},        {"#2", 56, "#50"},
     {"#2", 64, "#50"},        {"#3", 48, "#47"},       {"#3", 56, "#45"},        {"#4", 40, "#43"},
     {"#4", 48, "#42"},        {"#5", 40, "#38"},       {"#5", 44, "#37"},        {"#6", 32, "#36"},
@@ -93,23 +94,37 @@ const unified_drill unified_drills[] = {
     {"1-3/8", 12, "1-19/64"}, {"1-1/2", 6, "1-11/32"}, {"1-1/2", 12, "1-27/64"},
 };
 
+constexpr double whole_value(std::string_view digits) {
+    double n = 0;
+    for (char c : digits) n = n * 10 + (c - '0');
+    return n;
+}
+
 // The fraction's value: "5/16" 0.3125, "1-7/64" 1.109375.
-double fraction_value(std::string_view s) {
+constexpr double fraction_value(std::string_view s) {
     double whole = 0;
     std::size_t dash = s.find('-');
     if (dash != std::string_view::npos) {
-        whole = std::stod(std::string(s.substr(0, dash)));
+        whole = whole_value(s.substr(0, dash));
         s.remove_prefix(dash + 1);
     }
     std::size_t slash = s.find('/');
-    return whole + std::stod(std::string(s.substr(0, slash))) / std::stod(std::string(s.substr(slash + 1)));
+    return whole + whole_value(s.substr(0, slash)) / whole_value(s.substr(slash + 1));
 }
 
-double drill_value(std::string_view name) {
+constexpr double drill_value(std::string_view name) {
     for (const named_drill& d : number_and_letter_drills)
         if (name == d.name) return d.diameter;
     return fraction_value(name);
 }
+
+// Each unified drill's diameter, in inches, worked out from its name as the
+// program is built: no text is read for it at run time.
+constexpr auto unified_drill_diameters = [] {
+    std::array<double, std::size(unified_drills)> diameters{};
+    for (std::size_t i = 0; i < diameters.size(); ++i) diameters[i] = drill_value(unified_drills[i].drill);
+    return diameters;
+}();
 
 // n/64 in, reduced: "15/32", "1-7/64".
 std::string sixty_fourths(int n) {
@@ -138,12 +153,14 @@ tap_drill tap_drill_for(const thread& t) {
         drill.name = shortest(drill.diameter);
     } else {
         std::string size = t.name.substr(0, t.name.rfind('-'));
-        for (const unified_drill& u : unified_drills)
+        for (std::size_t i = 0; i < std::size(unified_drills); ++i) {
+            const unified_drill& u = unified_drills[i];
             if (size == u.size && t.tpi == u.tpi &&
                 (t.series == series_id::unc || t.series == series_id::unf)) {
                 drill.name = u.drill;
-                drill.diameter = drill_value(u.drill);
+                drill.diameter = unified_drill_diameters[i];
             }
+        }
         if (drill.name.empty()) {
             double target = t.diameter - 0.01299 * 75 / t.tpi;
             double best = std::numeric_limits<double>::infinity();

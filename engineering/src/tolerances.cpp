@@ -6,10 +6,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
+
+#include "threadlen/decimal.h"
 
 namespace threadlen {
 
@@ -49,7 +50,10 @@ double decimal_rounded(double x, int places) {
         text[0] = digits[0] == '-' ? '-' : '1';
         if (digits[0] == '-') digits[0] = '1';
     }
-    return std::strtod(rounded, nullptr);
+    // The rounded digits' value, correctly rounded whatever the locale.
+    double value = x;
+    read_decimal(rounded, value);
+    return value;
 }
 
 double to_thousandth(double x) { return decimal_rounded(x, 3); }

@@ -18,9 +18,10 @@ std::string shortest(double x);
 std::string shortest_fixed(double x);
 
 // x with a number of decimals (0 to 4), byte for byte as printf's "%.*f"
-// writes it in rounding to nearest: from the value's bits, exactly, where
-// |x| is below 2^53 / 10^places; by printf beyond. Returns the length
-// written to out, which holds 400 bytes, its end included.
+// writes it in the "C" locale and rounding to nearest, whatever the locale
+// and the mode: from the value's bits, exactly, where |x| is below 2^53 /
+// 10^places; by std::to_chars, which writes the same, beyond. Returns the
+// length written to out, which holds 400 bytes, its end included.
 int fixed(char* out, double x, int places);
 std::string fixed(double x, int places);
 
