@@ -1,11 +1,12 @@
-// The engineering library's numbers: its decimal reader bit for bit as the
-// C library's strtod reads in the "C" locale, in every rounding mode where
-// strtod follows the mode; and every text it reads or writes the same under
-// a caller's locale whose decimal separator is a comma.
+// The engineering library's numbers: its decimal reader bit for bit as an
+// exact reader in the "C" locale, in every rounding mode; and every text it
+// reads or writes the same under a caller's locale whose decimal separator
+// is a comma.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cfenv>
+#include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
@@ -108,8 +109,8 @@ std::vector<std::string> texts() {
     std::string long_one = "0.";
     for (int i = 0; i < 1200; ++i) long_one += static_cast<char>('0' + (i * 7 + 3) % 10);
     t.push_back(long_one);
-    t.push_back("1" + std::string(900, '0') + "e-890");
-    t.push_back(std::string(1000, '0') + "1.5");
+    t.push_back(std::string(1, '1').append(900, '0').append("e-890"));
+    t.push_back(std::string(1000, '0').append("1.5"));
     std::mt19937_64 draw(2026);
     for (double x : {1.0, 0.1, 1e-310, 5e-324, 1.7976931348623157e308 / 2, 0.3, 1e22, 123.456}) {
         std::string mid = midpoint_of(x);
@@ -178,6 +179,11 @@ std::vector<std::string> numbers_of_the_library() {
 
 }  // namespace
 
+// In rounding to nearest the reference is std::from_chars, exact on every
+// platform (msvcrt's strtod is not: it reads the midpoint above the least
+// double as the least normal one), with strtod beyond the doubles, where
+// from_chars gives no value; in the other modes it is strtod, where the C
+// library's follows the mode (glibc's does).
 TEST(decimal, ReadsAsStrtodReadsInTheCLocale) {
     auto strtod_in = [](int mode, const std::string& text, std::size_t& length) {
         EXPECT_EQ(std::fesetround(mode), 0);
@@ -185,6 +191,15 @@ TEST(decimal, ReadsAsStrtodReadsInTheCLocale) {
         double x = std::strtod(text.c_str(), &end);
         std::fesetround(FE_TONEAREST);
         length = static_cast<std::size_t>(end - text.c_str());
+        return x;
+    };
+    auto exact = [&](const std::string& text, std::size_t& length) {
+        // from_chars reads no '+'.
+        std::size_t plus = !text.empty() && text[0] == '+' ? 1 : 0;
+        double x = 0;
+        auto [end, err] = std::from_chars(text.data() + plus, text.data() + text.size(), x);
+        if (err == std::errc::result_out_of_range) return strtod_in(FE_TONEAREST, text, length);
+        length = err == std::errc() ? static_cast<std::size_t>(end - text.data()) : 0;
         return x;
     };
     auto read_in = [](int mode, const std::string& text, std::size_t& length) {
@@ -195,21 +210,24 @@ TEST(decimal, ReadsAsStrtodReadsInTheCLocale) {
         return x;
     };
     const std::vector<std::string> all = texts();
-    auto same_as_strtod = [&](int mode) {
+    auto same_as_reference = [&](int mode) {
         for (const std::string& text : all) {
             std::size_t expected_length = 0, length = 0;
-            double expected = strtod_in(mode, text, expected_length), x = read_in(mode, text, length);
+            double expected =
+                mode == FE_TONEAREST ? exact(text, expected_length) : strtod_in(mode, text, expected_length);
+            double x = read_in(mode, text, length);
+            if (expected_length == 0) continue;  // no number, which the next test holds
             ASSERT_EQ(length, expected_length) << text;
             EXPECT_TRUE(same_bits(x, expected)) << text << " in rounding mode " << mode << ": " << shortest(x)
                                                 << " against " << shortest(expected);
         }
     };
-    same_as_strtod(FE_TONEAREST);
+    same_as_reference(FE_TONEAREST);
     // 0.3 lies between two doubles: upward, strtod gives the one above.
     std::size_t unused = 0;
     if (strtod_in(FE_UPWARD, "0.3", unused) == strtod_in(FE_TONEAREST, "0.3", unused))
         GTEST_SKIP() << "this C library's strtod rounds to nearest in every mode";
-    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) same_as_strtod(mode);
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) same_as_reference(mode);
 }
 
 TEST(decimal, ReadsNothingThatIsNoNumber) {

@@ -1,6 +1,6 @@
 #!/bin/sh
-# What a user of the built tree gets: the install with its CMake package and
-# pkg-config file, the two Debian packages, clean under lintian, and the
+# What a user of the built tree gets: the install with its CMake packages and
+# pkg-config files, the three Debian packages, clean under lintian, and the
 # manual page. Run after the default preset's build.
 set -eu
 cd "$(dirname "$0")/.."
@@ -45,11 +45,38 @@ consume() {
     grep -q 'valueio needs C++20 or newer' "$work/old" || { cat "$work/old"; exit 1; }
 }
 
+# A program outside this tree that uses the engineering library under a
+# root, with CMake and with pkg-config: its source has std::thread and
+# using namespace std beside the library's headers, and it tells a wrong
+# pitch from a wrong diameter by the error's kind.
+engineered="M10x1.5: 8.1805 mm
+M10x20: the pitch
+M2000x6: the diameter
+M10x1.25: nothing"
+consume_engineering() {
+    root=$1 sysroot=$2
+    rm -rf "$work/engineering"
+    cp -r tests/engineering_consumer "$work/engineering"
+    cmake -S "$work/engineering" -B "$work/engineering/build" -DCMAKE_PREFIX_PATH="$root" >/dev/null
+    cmake --build "$work/engineering/build" >/dev/null
+    shown=$("$work/engineering/build/engineering_consumer")
+    [ "$shown" = "$engineered" ] || { echo "engineering consumer (CMake) showed: $shown"; exit 1; }
+    pc=$(dirname "$(find "$root" -name threadlen-engineering.pc)")
+    flags=$(PKG_CONFIG_PATH="$pc" PKG_CONFIG_SYSROOT_DIR="$sysroot" pkg-config --cflags threadlen-engineering)
+    libs=$(PKG_CONFIG_PATH="$pc" PKG_CONFIG_SYSROOT_DIR="$sysroot" pkg-config --libs threadlen-engineering)
+    case "$flags $libs" in *..* | *-std=*) echo "threadlen-engineering.pc: $flags $libs"; exit 1 ;; esac
+    # shellcheck disable=SC2086 # the flags are words
+    c++ -std=c++20 $flags tests/engineering_consumer/main.cpp $libs -o "$work/engineering/bypkgconfig"
+    shown=$("$work/engineering/bypkgconfig")
+    [ "$shown" = "$engineered" ] || { echo "engineering consumer (pkg-config) showed: $shown"; exit 1; }
+}
+
 # Installed into a prefix.
 cmake --install build --prefix "$work/prefix" >/dev/null
 consume "$work/prefix" ""
+consume_engineering "$work/prefix" ""
 printf 'i\n\n' | "$work/prefix/bin/threadlen" | cmp - "$expected"
-echo "package: the install builds a consumer with CMake and with pkg-config; its threadlen runs"
+echo "package: the install builds both libraries' consumers with CMake and with pkg-config; its threadlen runs"
 
 # The Debian packages: what lintian says, their files, and both unpacked
 # into a staging root, where the consumer builds and the program runs.
@@ -57,13 +84,15 @@ rm -f build/*.deb
 (cd build && cpack -G DEB >/dev/null)
 program=$(ls build/threadlen_*.deb)
 library=$(ls build/libvalueio-dev_*.deb)
-lintian --fail-on error,warning --display-info "$program" "$library"
-for deb in "$program" "$library"; do
+engineering=$(ls build/libthreadlen-engineering-dev_*.deb)
+lintian --fail-on error,warning --display-info "$program" "$library" "$engineering"
+for deb in "$program" "$library" "$engineering"; do
     dpkg-deb -c "$deb"
     dpkg-deb -f "$deb" Package Version Section Depends
     dpkg-deb -x "$deb" "$work/root"
 done
 consume "$work/root/usr" "$work/root"
+consume_engineering "$work/root/usr" "$work/root"
 printf 'i\n\n' | "$work/root/usr/bin/threadlen" | cmp - "$expected"
 "$work/root/usr/bin/threadlen" --version
-echo "package: $program and $library are clean under lintian; unpacked, they build a consumer and run"
+echo "package: $program, $library and $engineering are clean under lintian; unpacked, they build both consumers and run"
