@@ -60,6 +60,13 @@ DIALOGUE = [
     b"inan\ninf\n", b"i1e-400\n\n", b"\0\n\n", b"i" + b"9" * 60 + b"\n\n",
 ]
 
+DECIMAL = [
+    b"0", b"-0", b"+2.5", b"10.5", b".5", b"5.", b"1e", b"1e+", b"2e3", b"1.5E-4", b"0.3", b"9007199254740993",
+    b"2.4703282292062327e-324", b"2.4703282292062328e-324", b"2.2250738585072011e-308",
+    b"1.7976931348623158e308", b"1e400", b"1e-400", b"10.5000000000000000001", b"0." + b"7" * 900,
+    b"1" + b"0" * 400 + b"e-400",
+]
+
 
 def write(folder, blobs):
     os.makedirs(folder, exist_ok=True)
@@ -72,3 +79,4 @@ def write(folder, blobs):
 write("corpus/print", [v + label + b"\0" + spec for v, label, spec in PRINT])
 write("corpus/vin", [d(x) + label + b"\0" + spec + b"\0" + unit + b"\0" + answer for x, label, spec, unit, answer in VIN])
 write("corpus/dialogue", DIALOGUE)
+write("corpus/decimal", DECIMAL)
