@@ -399,8 +399,7 @@ TEST(commandline, AGivenLengthIsChecked) {
 // tap drill's verdict). Under an emulator the library would be loaded into
 // the emulator, not the program.
 TEST(commandline, ALocaleInTheProcessChangesNoNumber) {
-    if (std::string_view(EMULATOR).empty() == false)
-        GTEST_SKIP() << "a preloaded library loads into the emulator";
+    if (!std::string_view(EMULATOR).empty()) GTEST_SKIP() << "a preloaded library loads into the emulator";
     const arguments runs[] = {
         {"--ratio", "2.5", "M10"},
         {"--length", "10.5", "M10"},

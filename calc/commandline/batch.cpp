@@ -116,7 +116,10 @@ int run_batch(const request& q) {
         if (got == read::line) {
             error e = read_thread(line, t);
             sized = !e;
-            why.assign(e.message);
+            if (sized)
+                why.clear();
+            else
+                why.swap(e.message);
         }
         if (sized && unit == length_unit::unstated) unit = own_unit(t);
         for (method by : methods) {
