@@ -11,6 +11,7 @@
 
 #include "commandline/commandline.h"
 #include "ending/leave.h"
+#include "ending/status.h"
 #include "findings.h"
 
 // The command line never ends the run itself.
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     int status = commandline(static_cast<int>(words.size()), argv.data());
-    if (status < 0 || status > 3) std::abort();  // the statuses of the command line: 0 to 3
+    if (!one_of(commandline_statuses, status)) std::abort();
     std::clearerr(stdout);
     return 0;
 }

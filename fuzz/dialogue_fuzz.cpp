@@ -9,6 +9,7 @@
 
 #include "dialogue/dialogue.h"
 #include "ending/leave.h"
+#include "ending/status.h"
 #include "findings.h"
 
 namespace {
@@ -46,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const left& l) {
         status = l.status;
     }
-    if (status != 0 && status != 1 && status != 129 && status != 131 && status != 132) std::abort();
+    if (!one_of(dialogue_statuses, status)) std::abort();
     return 0;
 }

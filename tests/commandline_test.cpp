@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ending/status.h"
 #include "program.h"
 
 #ifndef THREADLEN_VERSION
@@ -391,6 +393,24 @@ TEST(commandline, AGivenLengthIsChecked) {
     auto r = rows(both.out);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[1]["length"], shortest_of(10 / 25.4));
+}
+
+// The manual's EXIT STATUS tells every status that the program may end
+// with, and no other.
+TEST(commandline, TheManualTellsEveryExitStatus) {
+    std::ifstream manual(MANUAL_SOURCE);
+    std::string line;
+    bool in_section = false;
+    std::vector<int> told;
+    while (std::getline(manual, line)) {
+        if (line.rfind(".SH", 0) == 0) in_section = line == ".SH EXIT STATUS";
+        if (in_section && line.rfind(".B ", 0) == 0) told.push_back(std::stoi(line.substr(3)));
+    }
+    std::vector<int> statuses(std::begin(dialogue_statuses), std::end(dialogue_statuses));
+    for (int s : commandline_statuses)
+        if (!one_of(dialogue_statuses, s)) statuses.push_back(s);
+    std::sort(statuses.begin(), statuses.end());
+    EXPECT_EQ(told, statuses);
 }
 
 // The program sets no locale, but a library loaded into its process may:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ending/leave.h"
+#include "ending/status.h"
 #include "refusal.h"
 #include "reports.h"
 
@@ -153,6 +154,6 @@ int run_batch(const request& q) {
     if (got == read::failed)
         std::fprintf(stderr, "threadlen: cannot read standard input: %s\n", std::strerror(reading));
     int output = output_status();
-    if (output != 0 || bad_line || got == read::failed) return 1;
-    return too_short ? 3 : 0;
+    if (output != status::complete || bad_line || got == read::failed) return status::unwritten;
+    return too_short ? status::too_short : status::complete;
 }

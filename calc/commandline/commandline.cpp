@@ -9,6 +9,7 @@
 
 #include "batch.h"
 #include "ending/leave.h"
+#include "ending/status.h"
 #include "help.h"
 #include "options.h"
 #include "refusal.h"
@@ -65,7 +66,7 @@ int run_on_arguments(const request& q) {
     for (const result& r : results) write_row(out, r);
     end_report(out);
     int output = output_status();
-    return output != 0 ? output : too_short ? 3 : 0;
+    return output != status::complete ? output : too_short ? status::too_short : status::complete;
 }
 
 }  // namespace

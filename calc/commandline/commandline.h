@@ -4,9 +4,8 @@
 #ifndef COMMANDLINE_COMMANDLINE_H
 #define COMMANDLINE_COMMANDLINE_H
 
-// Runs the command line (argv[1] on, at least one argument); returns the
-// exit status: 0, 1 when a batch line was bad or the output failed, 2 for
-// a usage error.
+// Runs the command line (argv[1] on, at least one argument); returns its
+// exit status, one of commandline_statuses (ending/status.h).
 int commandline(int argc, char** argv);
 
 #endif

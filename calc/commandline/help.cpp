@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <threadlen/materials.h>
 #include <threadlen/shortest.h>
+#include "ending/status.h"
 #include "options.h"
 
 using namespace threadlen;
@@ -45,14 +47,21 @@ const char epilogue[] =
     "  threadlen --table unf\n"
     "  threadlen --limits M10-6H/6g '1/4-20 UNC-2A'\n"
     "  threadlen --method both --class 6H/6g --screw 8.8 --hole 250 M10\n"
-    "\n"
-    "Exit status: 0 after a complete run; 1 when standard output could not be\n"
-    "written, standard input could not be read, or a line of it was no size;\n"
-    "2 for a usage error; 3 when a length given with --length is too short\n"
-    "for a size; 129, 131 or 132 after an invalid operation, a division by\n"
-    "zero or an overflow in the dialogue.\n"
-    "\n"
-    "The manual: man threadlen (MANUAL.txt beside threadlen.exe on Windows)\n";
+    "\n";
+
+const char manual[] = "\nThe manual: man threadlen (MANUAL.txt beside threadlen.exe on Windows)\n";
+
+// The statuses by their names: the help tells the numbers the program ends with.
+std::string exit_statuses_text() {
+    auto n = [](int s) { return std::to_string(s); };
+    return "Exit status: " + n(status::complete) + " after a complete run; " + n(status::unwritten) +
+           " when standard output could not be\n"
+           "written, standard input could not be read, or a line of it was no size;\n" +
+           n(status::usage_error) + " for a usage error; " + n(status::too_short) +
+           " when a length given with --length is too short\nfor a size; " + n(status::invalid_operation) +
+           ", " + n(status::division_by_zero) + " or " + n(status::overflow) +
+           " after an invalid operation, a division by\nzero or an overflow in the dialogue.\n";
+}
 
 // The help of an option begins in this column, its further lines too.
 constexpr std::size_t help_column = 21;
@@ -113,7 +122,7 @@ std::string usage_text() {
     std::string text = filled(synopsis, "{table}", std::string(table.name) + " " + table.argument);
     for (const option& o : option_table())
         if (o.help != nullptr) add_option(text, o);
-    return text + epilogue;
+    return text + epilogue + exit_statuses_text() + manual;
 }
 
 std::string option_list() {

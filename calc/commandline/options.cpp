@@ -104,8 +104,8 @@ bool sizes_of(const std::vector<std::string_view>& words, std::vector<std::strin
     return true;
 }
 
-// The values that are numbers or formats come first, those looked up in
-// the engineering's tables last.
+// An option's value into its field of the request; the options are read
+// in the order given, and the first value that is wrong ends the reading.
 bool take(request& r, const option& o, std::string_view value, usage_error& e) {
     switch (o.id) {
     case option_id::hole: return read_hole_strength(value, r.hole, e);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "ending/status.h"
 #include "utf8.h"
 
 namespace {
@@ -77,7 +78,7 @@ bool refuse(usage_error& e, std::string what, std::string_view text) {
 int report_usage(const usage_error& e) {
     std::fprintf(stderr, "threadlen: %s: '%s'\nTry 'threadlen --help'.\n", escaped_whole(e.what).c_str(),
                  escaped(e.text).c_str());
-    return 2;
+    return status::usage_error;
 }
 
 std::string escaped(std::string_view text) { return escape(text, quoted_characters); }

@@ -18,7 +18,7 @@ struct usage_error {
 bool refuse(usage_error& e, std::string what, std::string_view text);
 
 // Tells the error on standard error, with the hint to the help; returns
-// the usage error's status, 2.
+// the usage error's status.
 int report_usage(const usage_error& e);
 
 // Outside text as a message quotes it: control bytes escaped (\e, \a, \t,

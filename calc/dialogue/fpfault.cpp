@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ending/leave.h"
+#include "ending/status.h"
 #include "term.h"
 
 #if defined(__clang__)
@@ -27,9 +28,9 @@ struct fault {
 // infinity carried on raises nothing more), so the order, that of the
 // error numbers, only decides should a formula ever raise two.
 const fault faults[] = {
-    {FE_INVALID, "M6101", "invalid\r\n", 129},
-    {FE_DIVBYZERO, "M6103", "divide by 0\r\n", 131},
-    {FE_OVERFLOW, "M6104", "overflow\r\n", 132},
+    {FE_INVALID, "M6101", "invalid\r\n", status::invalid_operation},
+    {FE_DIVBYZERO, "M6103", "divide by 0\r\n", status::division_by_zero},
+    {FE_OVERFLOW, "M6104", "overflow\r\n", status::overflow},
 };
 
 // The dialogue printed so far comes first, then the report in its five
