@@ -209,6 +209,9 @@ TEST(commandline, WrongArgumentsAreUsageErrors) {
         {{"--foo", "M10"}, "unknown option: '--foo'"},
         {{"-v"}, "unknown option: '-v'"},
         {{"M10", "--screw"}, "option needs a value: '--screw'"},
+        // A control byte is no letter in any case: \x15 is not '5' with its case bit.
+        {{"M10", "--screw", "sae\x15", "--hole", "200"},
+         "no such material (the nearest: A2-50, A4-50, A2-70; --list-materials lists every one): 'sae\\x15'"},
         {{"M10", "--screw", "13.9", "--hole", "200"},
          "no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as 13.9MPa: "
          "'13.9'"},

@@ -7,6 +7,7 @@
 #include <threadlen/decimal.h>
 #include <threadlen/tolerances.h>
 #include <threadlen/units.h>
+#include <threadlen/words.h>
 #include "refusal.h"
 
 using namespace threadlen;
@@ -26,17 +27,6 @@ bool read_positive(std::string_view text, double& x, std::string_view& rest) {
     if (n == 0 || read_decimal(text.substr(0, n), x) != n || !(x > 0) || !std::isfinite(x)) return false;
     rest = text.substr(n);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    return true;
-}
-
-// A unit or a format matches in any case: MPA, Ksi, CSV.
-bool same_word(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-        if (x != y) return false;
-    }
     return true;
 }
 

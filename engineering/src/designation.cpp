@@ -13,6 +13,7 @@
 
 #include "threadlen/decimal.h"
 #include "threadlen/shortest.h"
+#include "threadlen/words.h"
 
 namespace threadlen {
 
@@ -28,7 +29,6 @@ constexpr double most_tpi = 1000;
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // ---- one form for every way of writing -------------------------------------
 
@@ -103,7 +103,7 @@ std::string class_behind(std::string& s) {
 // its meaning (g a screw's, G a hole's).
 void capitals_for_unified(std::string& c) {
     for (char& ch : c)
-        if (ch == 'a' || ch == 'b') ch = upper(ch);
+        if (ch == 'a' || ch == 'b') ch = static_cast<char>(ch - 'a' + 'A');
 }
 
 // A series word at the end, apart by a blank or straight behind the
@@ -132,7 +132,7 @@ series_id series_behind(std::string& s) {
 // "No. 10", "no.10", "No10", "# 10": the numbered size as '#' writes it.
 void numbered_as_hash(std::string& s) {
     std::size_t n = 0;
-    if (s.size() > 2 && upper(s[0]) == 'N' && upper(s[1]) == 'O') {
+    if (s.size() > 2 && folded(s[0]) == 'n' && folded(s[1]) == 'o') {
         n = 2;
         if (n < s.size() && s[n] == '.') ++n;
     } else if (!s.empty() && s[0] == '#') {

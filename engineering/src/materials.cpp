@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <string>
 
+#include "threadlen/words.h"
+
 namespace threadlen {
 
 namespace {
@@ -196,7 +198,7 @@ std::string key_of(std::string_view name) {
     std::string key;
     for (char c : name) {
         if (c == ' ' || c == '-' || c == '\t') continue;
-        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        key += folded(c);
     }
     return key;
 }

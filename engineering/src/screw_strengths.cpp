@@ -2,6 +2,8 @@
 // J429), which the tests hold them against.
 #include "threadlen/screw_strengths.h"
 
+#include "threadlen/words.h"
+
 namespace threadlen {
 
 namespace {
@@ -28,15 +30,6 @@ const screw_grade grades[] = {
     {"sae5", "SAE J429 grade 5", false, {{0.25, true, 1, 120}, {1, false, 1.5, 105}}},
     {"sae8", "SAE J429 grade 8", false, {{0.25, true, 1.5, 150}}},
 };
-
-// A word matches in any case: SAE5 is sae5. The words are letters,
-// digits and points, whose case bit is 0x20 or no matter.
-bool same_word(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
-    return true;
-}
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // which the tests hold them against.
 #include "threadlen/series.h"
 
+#include "threadlen/words.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -143,8 +145,9 @@ constexpr bool every_diameter_in_a_tenth_of_its_own() {
     }
     return true;
 }
-static_assert(every_diameter_in_a_tenth_of_its_own(),
-              "an ISO 261 diameter lies between tenths of a millimetre, beyond the index or in another's place");
+static_assert(
+    every_diameter_in_a_tenth_of_its_own(),
+    "an ISO 261 diameter lies between tenths of a millimetre, beyond the index or in another's place");
 
 constexpr auto metric_row_by_tenths = [] {
     struct {
@@ -246,14 +249,12 @@ const thread_series series_table[] = {
     {series_id::none, "none", nullptr, "", false, false, {}},
 };
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Compared up to b's end, without measuring b first: most words differ at
 // their first letter.
 bool same_letters(std::string_view a, const char* b) {
     std::size_t i = 0;
     for (; i < a.size(); ++i)
-        if (b[i] == '\0' || upper(a[i]) != upper(b[i])) return false;
+        if (b[i] == '\0' || folded(a[i]) != folded(b[i])) return false;
     return b[i] == '\0';
 }
 
@@ -275,7 +276,7 @@ const thread_series* series_named(std::string_view name) {
 
 const thread_series* series_worded(std::string_view word) {
     // A word ends in a letter: a size, most often asked for, is none.
-    if (word.empty() || upper(word.back()) < 'A' || upper(word.back()) > 'Z') return nullptr;
+    if (word.empty() || folded(word.back()) < 'a' || folded(word.back()) > 'z') return nullptr;
     for (const thread_series& s : series_table)
         if (s.word != nullptr && !s.constant_pitch && same_letters(word, s.word)) return &s;
     return nullptr;
