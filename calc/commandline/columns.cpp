@@ -41,7 +41,7 @@ std::string strength_text(const strength_used& s, const thread& t) {
     return t.metric ? fixed(s.mpa, 1) + " MPa" : fixed(s.mpa / mpa_per_ksi, 1) + " ksi";
 }
 
-const column table[] = {
+constexpr column table[] = {
     {quantity::line, "line", nullptr, nullptr, shown::in_batch, needs::nothing, false, false,
      [](const result& r) { return count(r.line); }, [](const result& r) { return std::to_string(r.line); }},
     {quantity::input, "input", nullptr, nullptr, shown::in_batch, needs::nothing, false, true,
@@ -57,8 +57,8 @@ const column table[] = {
      [](const result& r) { return r.t.tolerance_class.empty() ? none() : text(r.t.tolerance_class); },
      [](const result& r) { return r.t.tolerance_class; }},
     {quantity::method, "method", "Method", nullptr, shown::with_method, needs::size, false, true,
-     [](const result& r) { return text(r.by == method::tolerance ? "tolerance" : "basic"); },
-     [](const result& r) { return std::string(r.by == method::tolerance ? "tolerance" : "basic"); }},
+     [](const result& r) { return text(name_of(r.by).name); },
+     [](const result& r) { return std::string(name_of(r.by).name); }},
     {quantity::class_external, "class_external", nullptr, nullptr, shown::with_classes, needs::limits, false,
      true, [](const result& r) { return text(r.classes.external.text); },
      [](const result& r) { return r.classes.external.text; }},
@@ -197,6 +197,15 @@ const column table[] = {
      [](const result& r) { return r.error; }},
 };
 
+// Each quantity's row at its own place, so that a quantity's column is
+// found without a search that could miss.
+constexpr bool in_the_order_of_quantity() {
+    for (std::size_t i = 0; i < std::size(table); ++i)
+        if (table[i].id != static_cast<quantity>(i)) return false;
+    return std::size(table) == static_cast<std::size_t>(quantity::error) + 1;
+}
+static_assert(in_the_order_of_quantity(), "the columns are in the order of quantity, one for each");
+
 bool tolerance_rows(const request& q) {
     for (method m : methods_of(q))
         if (m == method::tolerance) return true;
@@ -226,11 +235,7 @@ bool shown_for(const column& c, const request& q, bool in_text) {
 
 std::span<const column> columns() { return table; }
 
-const column& column_of(quantity q) {
-    for (const column& c : table)
-        if (c.id == q) return c;
-    return table[0];
-}
+const column& column_of(quantity q) { return table[static_cast<std::size_t>(q)]; }
 
 std::vector<const column*> data_columns(const request& q) {
     std::vector<const column*> shown;

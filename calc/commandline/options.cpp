@@ -12,7 +12,7 @@ using namespace threadlen;
 
 namespace {
 
-const option options[] = {
+constexpr option options[] = {
     {option_id::screw, "--screw", nullptr, "STRENGTH",
      "the screw's tensile strength: a number with MPa (the\n"
      "default), N/mm2, ksi or psi; a property class such as\n"
@@ -56,6 +56,15 @@ const option options[] = {
     // for the tests that hold the completion and the manual against it.
     {option_id::list_options, "--list-options", nullptr, nullptr, nullptr, option_kind::at_once, true},
 };
+
+// Each option's row at its own place, so that an option is found without
+// a search that could miss.
+constexpr bool in_the_order_of_option_id() {
+    for (std::size_t i = 0; i < std::size(options); ++i)
+        if (options[i].id != static_cast<option_id>(i)) return false;
+    return std::size(options) == static_cast<std::size_t>(option_id::list_options) + 1;
+}
+static_assert(in_the_order_of_option_id(), "the options are in the order of option_id, one for each");
 
 std::string series_list() {
     std::string list;
@@ -127,11 +136,7 @@ bool take(request& r, const option& o, std::string_view value, usage_error& e) {
 
 std::span<const option> option_table() { return options; }
 
-const option& option_of(option_id id) {
-    for (const option& o : options)
-        if (o.id == id) return o;
-    return options[0];
-}
+const option& option_of(option_id id) { return options[static_cast<std::size_t>(id)]; }
 
 const option* option_named(std::string_view arg) {
     for (const option& o : options)
@@ -154,7 +159,7 @@ std::vector<std::string> option_words(option_id id) {
         for (const format_name& f : output_formats()) words.emplace_back(f.name);
         break;
     case option_id::method:
-        for (const char* m : {"basic", "tolerance", "both"}) words.emplace_back(m);
+        for (const method_name& m : method_names()) words.emplace_back(m.name);
         break;
     default: break;
     }

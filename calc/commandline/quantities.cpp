@@ -168,6 +168,24 @@ bool grade_for_size(const screw_grade& g, const thread& t, strength_used& used, 
 const format_name formats[] = {
     {"text", output_format::text}, {"csv", output_format::csv}, {"json", output_format::json}};
 
+constexpr method_name methods[] = {{"basic", method::basic, "basic method, as the dialogue"},
+                                   {"tolerance", method::tolerance, "tolerance method, FED-STD-H28/2B"},
+                                   {"both", method::both, nullptr}};
+static_assert(methods[0].by == method::basic && methods[1].by == method::tolerance &&
+                  methods[2].by == method::both,
+              "the methods' rows in the order that name_of reads them");
+
+// "text, csv, json": the names of a table, for a message.
+template <class T>
+std::string names_of(std::span<const T> table) {
+    std::string names;
+    for (const T& t : table) {
+        if (!names.empty()) names += ", ";
+        names += t.name;
+    }
+    return names;
+}
+
 }  // namespace
 
 std::span<const format_name> output_formats() { return formats; }
@@ -178,12 +196,7 @@ bool read_format(std::string_view text, output_format& format, usage_error& e) {
             format = f.format;
             return true;
         }
-    std::string names;
-    for (auto& f : formats) {
-        if (!names.empty()) names += ", ";
-        names += f.name;
-    }
-    return refuse(e, "no such format (" + names + ")", text);
+    return refuse(e, "no such format (" + names_of<format_name>(formats) + ")", text);
 }
 
 // A number is read in place; a class, a grade or a material is looked up.
@@ -253,16 +266,19 @@ bool read_class_option(std::string_view text, std::string& classes, usage_error&
     return refuse(e, metric ? as_metric.message : as_unified.message, text);
 }
 
+std::span<const method_name> method_names() { return methods; }
+
+const method_name& name_of(method by) {
+    return methods[by == method::tolerance ? 1 : by == method::both ? 2 : 0];
+}
+
 bool read_method(std::string_view text, method& m, usage_error& e) {
-    if (same_word(text, "basic"))
-        m = method::basic;
-    else if (same_word(text, "tolerance"))
-        m = method::tolerance;
-    else if (same_word(text, "both"))
-        m = method::both;
-    else
-        return refuse(e, "no such method (basic, tolerance, both)", text);
-    return true;
+    for (const method_name& n : methods)
+        if (same_word(text, n.name)) {
+            m = n.by;
+            return true;
+        }
+    return refuse(e, "no such method (" + names_of<method_name>(methods) + ")", text);
 }
 
 bool read_ratio(std::string_view text, double& ratio, usage_error& e) {

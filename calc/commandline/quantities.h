@@ -70,7 +70,21 @@ bool read_class_option(std::string_view text, std::string& classes, usage_error&
 // unset takes the tolerance method where a class is given, else the basic.
 enum class method { unset, basic, tolerance, both };
 
-// basic, tolerance or both, in any case; a usage error for another.
+// A method by its name on the command line and in csv and json, and as
+// the text report tells it.
+struct method_name {
+    const char* name;  // "tolerance"
+    method by;
+    const char* told;  // "tolerance method, FED-STD-H28/2B"; nullptr for both
+};
+
+// The methods by their names, in the order of the usage text.
+std::span<const method_name> method_names();
+
+// The name of a method; unset, which no row is computed by, reads as basic.
+const method_name& name_of(method by);
+
+// A method by its name, in any case; a usage error for another.
 bool read_method(std::string_view text, method& m, usage_error& e);
 
 // A positive number with nothing behind it, from 0.001 to 1,000; a usage

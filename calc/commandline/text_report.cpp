@@ -59,9 +59,7 @@ void tap_drill_line(const result& r) {
 void write_text_report(const result& r, bool tell_method) {
     bool tolerance = r.by == method::tolerance;
     line_with_source(r, quantity::size, quantity::series);
-    if (tell_method)
-        std::printf("Method: %s\n",
-                    tolerance ? "tolerance method, FED-STD-H28/2B" : "basic method, as the dialogue");
+    if (tell_method) std::printf("Method: %s\n", name_of(r.by).told);
     if (tolerance) std::printf("Classes: %s\n", classes_text(r).c_str());
     for (quantity q : {quantity::diameter, quantity::pitch, quantity::pitch_diameter}) line(r, q);
     if (tolerance) {
