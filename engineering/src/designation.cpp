@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "threadlen/decimal.h"
+#include "threadlen/profile.h"
 #include "threadlen/shortest.h"
 #include "threadlen/words.h"
 
@@ -263,7 +264,7 @@ bool decimal_at(std::string_view s, std::size_t& at, double& x, bool& whole) {
 
 error no_designation() { return {error_kind::not_a_designation, "not a thread designation"}; }
 
-// A basic minor diameter D - 1.082532 P that is not positive is no thread.
+// A basic minor diameter that is not positive is no thread.
 error possible(const thread& t) {
     if (!(t.diameter > 0) || !std::isfinite(t.diameter))
         return {error_kind::diameter, "the diameter is not a positive number"};
@@ -276,7 +277,7 @@ error possible(const thread& t) {
     if (t.metric ? t.pitch < finest_metric : t.tpi > most_tpi)
         return {error_kind::pitch, t.metric ? "a metric pitch is 0.01 mm or coarser"
                                             : "a unified thread has up to 1,000 threads per inch"};
-    if (!(t.diameter - 1.082532 * t.pitch > 0))
+    if (!(t.diameter - profile::minor_diameter * t.pitch > 0))
         return {error_kind::pitch, "the pitch is too coarse for the diameter"};
     return {};
 }

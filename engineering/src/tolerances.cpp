@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "threadlen/decimal.h"
+#include "threadlen/profile.h"
 
 namespace threadlen {
 
@@ -145,8 +146,9 @@ double internal_pitch_tolerance(int grade, double d, double p) {
 
 void metric_limits(const thread& t, const thread_classes& c, size_limits& l) {
     double d = t.diameter, p = t.pitch;
-    double d2 = to_thousandth(d - 0.649519 * p), d1 = to_thousandth(d - 1.082532 * p);
-    double d3 = to_thousandth(d - 1.226869 * p);
+    double d2 = to_thousandth(d - profile::pitch_diameter * p),
+           d1 = to_thousandth(d - profile::minor_diameter * p);
+    double d3 = to_thousandth(d - profile::root_diameter * p);
     const tolerance_class& e = c.external;
     double es_pitch = deviation_mm(e.pitch_position, p), es_major = deviation_mm(e.crest_position, p);
     l.deviation = es_pitch;
@@ -173,7 +175,8 @@ void metric_limits(const thread& t, const thread_classes& c, size_limits& l) {
 void unified_limits(const thread& t, const thread_classes& c, size_limits& l) {
     double d = t.diameter, p = t.pitch;
     double two_a = 0.0015 * std::cbrt(d) + 0.0015 * std::sqrt(d) + 0.015 * std::pow(p, 2.0 / 3);
-    double pitch = to_ten_thousandth(d - 0.649519 * p), minor = d - 1.082532 * p;
+    double pitch = to_ten_thousandth(d - profile::pitch_diameter * p),
+           minor = d - profile::minor_diameter * p;
     int screw = c.external.pitch_grade;
     double allowance = screw == 3 ? 0 : to_ten_thousandth(0.3 * two_a);
     double pitch_factor = screw == 1 ? 1.5 : screw == 3 ? 0.75 : 1.0;
