@@ -256,7 +256,9 @@ TEST(commandline, WrongArgumentsAreUsageErrors) {
         {{"M10", "--ratio", "0.0009"}, "a strength ratio is from 0.001 to 1,000: '0.0009'"},
         {{"M10", "--length", "1e308"}, "a length is above 0 and up to 10,000 mm or 400 in: '1e308'"},
         {{"M10", "--length", "401in"}, "a length is above 0 and up to 10,000 mm or 400 in: '401in'"},
-        {{"1/4", "--length", "401"}, "a length is above 0 and up to 10,000 mm or 400 in: '1/4'"},
+        // Without its unit a length is in the sizes' unit, and the message quotes it.
+        {{"1/4", "--length", "401"}, "a length is above 0 and up to 10,000 mm or 400 in: '401'"},
+        {{"--length", "500", "1/4-20", "3/8-16"}, "a length is above 0 and up to 10,000 mm or 400 in: '500'"},
         {{"1/4", "--screw", "8.8", "--hole", "200"},
          "property class 8.8 is for metric screws (ISO 898-1): '1/4'"},
         {{"M20", "--screw", "9.8", "--hole", "200"},

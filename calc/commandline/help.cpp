@@ -82,9 +82,10 @@ std::string filled(std::string text, const char* token, const std::string& by) {
     return text;
 }
 
-// "every size of {series}" with the series filled in.
+// "every size of {series}" with the series filled in, and the ratio's
+// bounds.
 std::string help_of(const option& o) {
-    return filled(o.help, "{series}", words_joined(option_id::table, ", "));
+    return filled(filled(o.help, "{series}", words_joined(option_id::table, ", ")), "{ratio}", ratio_range());
 }
 
 // The usage text is read on a terminal of 80 columns.

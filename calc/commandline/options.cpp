@@ -24,8 +24,7 @@ constexpr option options[] = {
      "(EN-GJL-250, 6082-T6); with --screw, the length is\n"
      "multiplied by J = screw/hole where J > 1",
      option_kind::value},
-    {option_id::ratio, "--ratio", nullptr, "J", "the strength ratio itself (0.001 to 1,000)",
-     option_kind::value},
+    {option_id::ratio, "--ratio", nullptr, "J", "the strength ratio itself ({ratio})", option_kind::value},
     {option_id::length, "--length", nullptr, "L",
      "a length of engagement to check (mm or in behind it\n"
      "where it is in the other unit)",
@@ -249,5 +248,5 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
         unit_of_sizes(r.sizes) == length_unit::unstated)
         return refuse(e, "sizes of both systems: write the length's unit (mm or in)",
                       option_of(option_id::length).name);
-    return true;
+    return r.sizes.empty() || length_fits_sizes(r.length, unit_of_sizes(r.sizes), e);
 }

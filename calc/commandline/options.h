@@ -40,8 +40,8 @@ struct option {
     const char* alias;     // "-h", or nullptr
     const char* argument;  // what it takes ("STRENGTH"), or nullptr for nothing
     // The usage text's lines for it, apart by '\n', in which "{series}"
-    // stands for the list of series; nullptr where it is told on the line
-    // of the option before, or not told (an option for the tests).
+    // stands for the list of series and "{ratio}" for the ratio's bounds; nullptr where it is told on the
+    // line of the option before, or not told (an option for the tests).
     const char* help;
     option_kind kind;
     bool hidden = false;  // not offered to users: no completion, no manual entry

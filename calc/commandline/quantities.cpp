@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <threadlen/decimal.h>
+#include <threadlen/shortest.h>
 #include <threadlen/tolerances.h>
 #include <threadlen/units.h>
 #include <threadlen/words.h>
@@ -14,11 +15,60 @@ using namespace threadlen;
 
 namespace {
 
-// The bounds of a strength in MPa: no material is weaker or stronger.
-constexpr double weakest = 1, strongest = 5000;
-// The bounds of a strength ratio, and of a length in either unit.
-constexpr double least_ratio = 0.001, most_ratio = 1000;
-constexpr double longest_mm = 10000, longest_in = 400;
+// ---- bounds ------------------------------------------------------------------
+
+// A quantity's least and most values in a unit, checked in one place each,
+// its message made from them.
+struct bound {
+    const char* what;  // "a strength ratio"
+    double least, most;
+    const char* unit;  // behind each number: " MPa", " mm"; "" for a ratio
+};
+
+// A strength in MPa: no material is weaker or stronger.
+constexpr bound strength_bound = {"a strength", 1, 5000, " MPa"};
+constexpr bound ratio_bound = {"a strength ratio", 0.001, 1000, ""};
+// A length in either unit; none is 0 or less.
+constexpr bound length_mm_bound = {"a length", 0, 10000, " mm"},
+                length_in_bound = {"a length", 0, 400, " in"};
+
+bool within(const bound& b, double x) { return x >= b.least && x <= b.most; }
+
+// A bound's number as the messages write it: its digits, thousands apart by
+// commas ("10,000", "0.001").
+std::string told(double x) {
+    std::string digits = shortest_fixed(x), out;
+    std::size_t point = std::min(digits.find('.'), digits.size());
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && i < point && (point - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string from_to(const bound& b) { return told(b.least) + b.unit + " to " + told(b.most) + b.unit; }
+
+// The strength's bounds in the inch system's units beside the MPa: psi for
+// the least, ksi for the most, whole.
+std::string strength_message() {
+    return std::string(strength_bound.what) + " is from " + from_to(strength_bound) + " (" +
+           told(std::round(strength_bound.least * 1000 / mpa_per_ksi)) + " psi to " +
+           told(std::round(strength_bound.most / mpa_per_ksi)) + " ksi)";
+}
+
+std::string length_message() {
+    return std::string(length_mm_bound.what) + " is above " + told(length_mm_bound.least) + " and up to " +
+           told(length_mm_bound.most) + length_mm_bound.unit + " or " + told(length_in_bound.most) +
+           length_in_bound.unit;
+}
+
+// A length's bound in the unit that it is in; without its unit, a length is
+// in the size's, which the sizes tell, and the larger holds until then.
+bool length_within(const length_check& l, length_unit unit) {
+    return within(unit == length_unit::in ? length_in_bound : length_mm_bound, l.value);
+}
+
+// ---- readings ------------------------------------------------------------------
 
 // A positive finite decimal number ("800", "1.5", "2e3") and the rest of
 // the text behind it, blanks skipped.
@@ -68,8 +118,7 @@ bool read_number_strength(std::string_view text, strength& s) {
 // A strength read as a number, checked against the bounds.
 bool strength_within(const strength& s, std::string_view text, usage_error& e) {
     double mpa = s.inch ? s.value * mpa_per_ksi : s.value;
-    if (!(mpa >= weakest && mpa <= strongest))
-        return refuse(e, "a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi)", text);
+    if (!within(strength_bound, mpa)) return refuse(e, strength_message(), text);
     return true;
 }
 
@@ -284,8 +333,8 @@ bool read_method(std::string_view text, method& m, usage_error& e) {
 bool read_ratio(std::string_view text, double& ratio, usage_error& e) {
     std::string_view rest;
     if (!read_positive(text, ratio, rest) || !rest.empty()) return refuse(e, "not a positive number", text);
-    if (!(ratio >= least_ratio && ratio <= most_ratio))
-        return refuse(e, "a strength ratio is from 0.001 to 1,000", text);
+    if (!within(ratio_bound, ratio))
+        return refuse(e, std::string(ratio_bound.what) + " is from " + from_to(ratio_bound), text);
     return true;
 }
 
@@ -299,11 +348,17 @@ bool read_length(std::string_view text, length_check& l, usage_error& e) {
                       text);
     l.given = true;
     l.unit = unit.empty() ? length_unit::unstated : mm ? length_unit::mm : length_unit::in;
-    // Without its unit, a length is in the size's, which the sizes tell.
-    if (l.value > (l.unit == length_unit::in ? longest_in : longest_mm))
-        return refuse(e, "a length is above 0 and up to 10,000 mm or 400 in", text);
+    l.text = text;
+    if (!length_within(l, l.unit)) return refuse(e, length_message(), text);
     return true;
 }
+
+bool length_fits_sizes(const length_check& l, length_unit sizes_unit, usage_error& e) {
+    if (!l.given || l.unit != length_unit::unstated || length_within(l, sizes_unit)) return true;
+    return refuse(e, length_message(), l.text);
+}
+
+std::string ratio_range() { return from_to(ratio_bound); }
 
 bool length_in_unit_of(const length_check& l, const thread& t, length_unit run_unit, double& length,
                        std::string& why) {
@@ -312,8 +367,8 @@ bool length_in_unit_of(const length_check& l, const thread& t, length_unit run_u
         why = "sizes of both systems: write the length's unit (mm or in)";
         return false;
     }
-    if (unit == length_unit::in && l.value > longest_in) {
-        why = "a length is above 0 and up to 10,000 mm or 400 in";
+    if (!length_within(l, unit)) {
+        why = length_message();
         return false;
     }
     length = l.value;

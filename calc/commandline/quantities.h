@@ -98,11 +98,20 @@ struct length_check {
     bool given = false;
     double value = 0;
     length_unit unit = length_unit::unstated;
+    std::string text;  // as given, for a message that quotes it
 };
 
 // A number, with mm or in behind it where it is in the other unit; a usage
-// error for another text.
+// error for another text, or for one beyond the bounds of its unit (of
+// mm's where it has none).
 bool read_length(std::string_view text, length_check& l, usage_error& e);
+
+// A length without its unit within the bounds of the sizes' unit; a usage
+// error that quotes the length where it is not.
+bool length_fits_sizes(const length_check& l, length_unit sizes_unit, usage_error& e);
+
+// The strength ratio's bounds, as the usage text tells them: "0.001 to 1,000".
+std::string ratio_range();
 
 // The length in the thread's unit, its unit taken from the run where the
 // length has none (unstated: a run of both systems); false with why where
