@@ -187,7 +187,8 @@ TEST(designation, SaysWhatIsWrong) {
         {"M1x1", pitch, "the pitch is too coarse for the diameter"},
         {"M10 UNC", none, "not a thread designation"},
         {"10-20", series, "not in any series: write '#10-20' for the numbered size or '10.0-20' for 10 in"},
-        {"4-4 1/2", series, "not in any series: write '#4-4 1/2' for the numbered size or '4.0-4 1/2' for 4 in"},
+        {"4-4 1/2", series,
+         "not in any series: write '#4-4 1/2' for the numbered size or '4.0-4 1/2' for 4 in"},
         {"10-20 UNF", series, "UNF has 32 threads per inch for this diameter"},
         {"0.3 UNEF", series, "UNEF has no thread of this diameter"},
         {"1/4-x UN", none, "not a thread designation"},
@@ -268,7 +269,7 @@ TEST(screw_strengths, EachBandHoldsForItsDiameters) {
         const screw_grade* g = grade_named(property_classes(), c.word);
         if (g == nullptr) g = grade_named(sae_grades(), c.word);
         ASSERT_NE(g, nullptr) << c.word;
-        const strength_band* b = band_for(*g, c.diameter);
+        const strength_band* b = band_for(g->bands, c.diameter);
         EXPECT_EQ(b == nullptr ? 0 : b->strength, c.strength) << c.word << " at " << c.diameter;
     }
     EXPECT_EQ(grade_named(property_classes(), "3.6"), nullptr);

@@ -36,7 +36,7 @@ std::string diameters(double multiple) { return fixed(multiple, 2) + " D"; }
 // A strength in the unit system of the size (ksi for inch sizes, MPa for
 // metric ones): with its fewest decimals where it was given in that
 // system, else converted, with one.
-std::string strength_text(const strength_used& s, const thread& t) {
+std::string strength_text(const size_strength& s, const thread& t) {
     if (s.inch == !t.metric) return shortest(s.value) + (s.inch ? " ksi" : " MPa");
     return t.metric ? fixed(s.mpa, 1) + " MPa" : fixed(s.mpa / mpa_per_ksi, 1) + " ksi";
 }

@@ -163,56 +163,6 @@ bool looks_like_class(std::string_view s) {
     return true;
 }
 
-// A band of a class, grade or screw's material that holds for the
-// diameter, or nullptr.
-const strength_band* band_of(const strength_band (&bands)[3], double diameter) {
-    for (const strength_band& b : bands) {
-        if (b.strength == 0) continue;
-        bool from = diameter > b.above || (b.from_equal && diameter == b.above);
-        if (from && (b.upto == 0 || diameter <= b.upto)) return &b;
-    }
-    return nullptr;
-}
-
-// A tapped part's material holds its first band for every size; a screw's,
-// the band of the size, for sizes of its own system.
-bool material_for_size(const material& m, const thread& t, strength_used& used, std::string& why) {
-    bool own_system = m.inch == !t.metric;
-    const strength_band* band = !m.screw ? &m.bands[0] : own_system ? band_of(m.bands, t.diameter) : nullptr;
-    // "ASTM A574" names its standard already.
-    std::string_view designation = m.designation;
-    bool names_standard = designation.rfind(m.standard, 0) == 0;
-    if (band == nullptr) {
-        std::string named =
-            names_standard ? std::string(designation) : std::string(designation) + " (" + m.standard + ")";
-        why = own_system ? named + " holds for sizes " + m.band
-                         : named + (m.inch ? " is for inch screws" : " is for metric screws");
-        return false;
-    }
-    used.value = band->strength;
-    used.inch = m.inch;
-    used.source = names_standard ? std::string(designation) : std::string(m.standard) + ", " + m.designation;
-    if (!m.screw) used.source += std::string(", ") + m.band;
-    return true;
-}
-
-bool grade_for_size(const screw_grade& g, const thread& t, strength_used& used, std::string& why) {
-    const strength_band* band = g.metric == t.metric ? band_for(g, t.diameter) : nullptr;
-    if (band == nullptr) {
-        if (g.metric)
-            why = std::string("property class ") + g.word +
-                  (t.metric ? " holds for diameters up to 16 mm" : " is for metric screws (ISO 898-1)");
-        else
-            why = std::string("grade ") + g.word +
-                  " (SAE J429) holds for unified screws from 1/4 in to 1-1/2 in";
-        return false;
-    }
-    used.value = band->strength;
-    used.inch = !g.metric;
-    used.source = g.source;
-    return true;
-}
-
 // The formats by their names, in the order of the usage text.
 const format_name formats[] = {
     {"text", output_format::text}, {"csv", output_format::csv}, {"json", output_format::json}};
@@ -248,6 +198,16 @@ bool read_format(std::string_view text, output_format& format, usage_error& e) {
     return refuse(e, "no such format (" + names_of<format_name>(formats) + ")", text);
 }
 
+// The SAE grades' words as a message lists them: "sae1, sae2, sae5, sae8".
+std::string grade_words() {
+    std::string words;
+    for (const screw_grade& g : sae_grades()) {
+        if (!words.empty()) words += ", ";
+        words += g.word;
+    }
+    return words;
+}
+
 // A number is read in place; a class, a grade or a material is looked up.
 bool read_screw_strength(std::string_view text, strength& s, usage_error& e) {
     s = strength{};
@@ -256,18 +216,18 @@ bool read_screw_strength(std::string_view text, strength& s, usage_error& e) {
     s.given = true;
     s.grade = grade_named(is_class ? property_classes() : sae_grades(), text);
     if (s.grade != nullptr) return true;
+    std::span<const screw_grade> classes = property_classes();
     if (is_class)
-        return refuse(
-            e,
-            "no ISO 898-1 property class (4.6 to 12.9); a strength in MPa is written with its unit, as " +
-                std::string(text) + "MPa",
-            text);
+        return refuse(e,
+                      std::string("no ISO 898-1 property class (") + classes.front().word + " to " +
+                          classes.back().word + "); a strength in MPa is written with its unit, as " +
+                          std::string(text) + "MPa",
+                      text);
     if (numeric(text) && materials_named(text).empty())
-        return refuse(
-            e,
-            "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, sae1, sae2, "
-            "sae5, sae8, or a screw's material)",
-            text);
+        return refuse(e,
+                      "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, " +
+                          grade_words() + ", or a screw's material)",
+                      text);
     return material_for(text, true, s.named, e);
 }
 
@@ -287,18 +247,16 @@ bool read_hole_strength(std::string_view text, strength& s, usage_error& e) {
     return material_for(text, false, s.named, e);
 }
 
-bool strength_for(const strength& s, const thread& t, strength_used& used, std::string& why) {
-    if (s.named != nullptr) {
-        if (!material_for_size(*s.named, t, used, why)) return false;
-    } else if (s.grade != nullptr) {
-        if (!grade_for_size(*s.grade, t, used, why)) return false;
-    } else {
-        used.value = s.value;
-        used.inch = s.inch;
-        used.source = "given";
-    }
-    used.mpa = used.inch ? used.value * mpa_per_ksi : used.value;
-    return true;
+bool strength_for(const strength& s, const thread& t, size_strength& used, std::string& why) {
+    error e;
+    if (s.named != nullptr)
+        e = strength_for_size(*s.named, t, used);
+    else if (s.grade != nullptr)
+        e = strength_for_size(*s.grade, t, used);
+    else
+        used = given_strength(s.value, s.inch);
+    if (e) why = std::move(e.message);
+    return !e;
 }
 
 bool read_class_option(std::string_view text, std::string& classes, usage_error& e) {

@@ -48,18 +48,10 @@ bool read_screw_strength(std::string_view text, strength& s, usage_error& e);
 // (EN-GJL-250, 6082-T6); a usage error for another text.
 bool read_hole_strength(std::string_view text, strength& s, usage_error& e);
 
-// A strength as it holds for one size: in MPa for the arithmetic, in its
-// own unit for the text, and where it comes from.
-struct strength_used {
-    double mpa = 0;
-    double value = 0;
-    bool inch = false;
-    std::string source;
-};
-
 // The strength for this thread; false, with why, where a class, grade or
 // material does not hold for it.
-bool strength_for(const strength& s, const threadlen::thread& t, strength_used& used, std::string& why);
+bool strength_for(const strength& s, const threadlen::thread& t, threadlen::size_strength& used,
+                  std::string& why);
 
 // A --class: a class or a pair of one system (6H/6g, 2B/2A); a usage error
 // for another. Whether it suits a size is for that size to tell.

@@ -29,7 +29,7 @@ struct result {
     threadlen::tap_drill drill;
     bool drill_in_band = false;
     bool materials = false;
-    strength_used screw, hole;
+    threadlen::size_strength screw, hole;
     bool length_given = false;
     double length = 0;  // in the size's unit
     double margin = 0;  // the given length over the length needed

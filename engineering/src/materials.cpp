@@ -223,6 +223,25 @@ std::size_t distance(const std::string& a, const std::string& b) {
 
 std::span<const material> materials() { return table; }
 
+error strength_for_size(const material& m, const thread& t, size_strength& s) {
+    bool own_system = m.inch == !t.metric;
+    const strength_band* band = !m.screw ? &m.bands[0] : own_system ? band_for(m.bands, t.diameter) : nullptr;
+    // "ASTM A574" names its standard already.
+    std::string_view designation = m.designation;
+    bool names_standard = designation.rfind(m.standard, 0) == 0;
+    if (band == nullptr) {
+        std::string named =
+            names_standard ? std::string(designation) : std::string(designation) + " (" + m.standard + ")";
+        return {error_kind::not_for_size,
+                own_system ? named + " holds for sizes " + m.band
+                           : named + (m.inch ? " is for inch screws" : " is for metric screws")};
+    }
+    s = given_strength(band->strength, m.inch);
+    s.source = names_standard ? std::string(designation) : std::string(m.standard) + ", " + m.designation;
+    if (!m.screw) s.source += std::string(", ") + m.band;
+    return {};
+}
+
 std::vector<std::string_view> names_of(const material& m) {
     std::vector<std::string_view> names;
     std::string_view all = m.names;

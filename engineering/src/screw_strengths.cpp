@@ -2,6 +2,9 @@
 // J429), which the tests hold them against.
 #include "threadlen/screw_strengths.h"
 
+#include "inches.h"
+#include "threadlen/shortest.h"
+#include "threadlen/units.h"
 #include "threadlen/words.h"
 
 namespace threadlen {
@@ -42,13 +45,47 @@ const screw_grade* grade_named(std::span<const screw_grade> grades, std::string_
     return nullptr;
 }
 
-const strength_band* band_for(const screw_grade& grade, double diameter) {
-    for (const strength_band& b : grade.bands) {
+const strength_band* band_for(std::span<const strength_band> bands, double diameter) {
+    for (const strength_band& b : bands) {
         if (b.strength == 0) continue;
         bool from = diameter > b.above || (b.from_equal && diameter == b.above);
         if (from && (b.upto == 0 || diameter <= b.upto)) return &b;
     }
     return nullptr;
+}
+
+namespace {
+
+// The diameters that a grade's bands cover, as its message tells them:
+// "diameters up to 16 mm", "unified screws from 1/4 in to 1-1/2 in".
+std::string sizes_of_bands(const screw_grade& g) {
+    double least = g.bands[0].above, most = 0;
+    for (const strength_band& b : g.bands)
+        if (b.strength != 0) most = b.upto;
+    if (g.metric) return "diameters up to " + shortest(most) + " mm";
+    auto in_64ths = [](double inches) { return sixty_fourths(static_cast<int>(inches * 64)) + " in"; };
+    return "unified screws from " + in_64ths(least) + " to " + in_64ths(most);
+}
+
+}  // namespace
+
+error strength_for_size(const screw_grade& grade, const thread& t, size_strength& s) {
+    const strength_band* band = grade.metric == t.metric ? band_for(grade.bands, t.diameter) : nullptr;
+    if (band == nullptr) {
+        if (grade.metric)
+            return {error_kind::not_for_size, std::string("property class ") + grade.word +
+                                                  (t.metric ? " holds for " + sizes_of_bands(grade)
+                                                            : " is for metric screws (ISO 898-1)")};
+        return {error_kind::not_for_size,
+                std::string("grade ") + grade.word + " (SAE J429) holds for " + sizes_of_bands(grade)};
+    }
+    s = given_strength(band->strength, !grade.metric);
+    s.source = grade.source;
+    return {};
+}
+
+size_strength given_strength(double value, bool inch) {
+    return {inch ? value * mpa_per_ksi : value, value, inch, "given"};
 }
 
 }  // namespace threadlen

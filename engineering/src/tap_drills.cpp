@@ -12,6 +12,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "inches.h"
 #include "threadlen/shortest.h"
 
 namespace threadlen {
@@ -126,7 +127,10 @@ constexpr auto unified_drill_diameters = [] {
     return diameters;
 }();
 
-// n/64 in, reduced: "15/32", "1-7/64".
+double percent(double d, double drill, double pitch) { return (d - drill) / (0.01299 * pitch); }
+
+}  // namespace
+
 std::string sixty_fourths(int n) {
     int whole = n / 64, rest = n % 64, den = 64;
     int g = std::gcd(rest, den);
@@ -135,10 +139,6 @@ std::string sixty_fourths(int n) {
     if (whole > 0) text += '-';
     return text + std::to_string(rest / g) + "/" + std::to_string(den / g);
 }
-
-double percent(double d, double drill, double pitch) { return (d - drill) / (0.01299 * pitch); }
-
-}  // namespace
 
 tap_drill tap_drill_for(const thread& t) {
     tap_drill drill;

@@ -15,6 +15,7 @@ enum class error_kind {
     pitch,              // a pitch or threads per inch missing, not positive, too fine or too coarse
     series,             // a size or pitch that its series (named, or UNC by default) does not have
     tolerance_class,    // a class that is none, of the other system, or not built in (1B, 3B)
+    not_for_size,       // a property class, grade or material whose strength holds for other sizes
     not_finite,         // a result that is not a finite number
 };
 

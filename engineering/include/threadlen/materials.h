@@ -43,6 +43,11 @@ std::vector<const material*> materials_named(std::string_view name);
 // The names that come nearest to one that names none, nearest first.
 std::vector<std::string_view> nearest_material_names(std::string_view name, std::size_t how_many);
 
+// The material's strength for the thread: a tapped part's, its first band,
+// for every size; a screw's, the band of the size, for sizes of its own
+// system. An error of the kind not_for_size for another.
+error strength_for_size(const material& m, const thread& t, size_strength& s);
+
 // Each name of a material, in the order of its names.
 std::vector<std::string_view> names_of(const material& m);
 

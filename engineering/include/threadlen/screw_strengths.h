@@ -4,7 +4,11 @@
 #define THREADLEN_SCREW_STRENGTHS_H
 
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "designation.h"
+#include "error.h"
 
 namespace threadlen {
 
@@ -33,8 +37,26 @@ std::span<const screw_grade> sae_grades();
 // The grade of that word among grades, in any case, or nullptr.
 const screw_grade* grade_named(std::span<const screw_grade> grades, std::string_view word);
 
-// The band of the grade that holds for the diameter, or nullptr.
-const strength_band* band_for(const screw_grade& grade, double diameter);
+// The band of those given that holds for the diameter, or nullptr: the one
+// rule of a class's, a grade's and a screw material's bands.
+const strength_band* band_for(std::span<const strength_band> bands, double diameter);
+
+// A strength as it holds for one size: in MPa for the arithmetic, in its
+// own unit for the text, and where it comes from.
+struct size_strength {
+    double mpa = 0;
+    double value = 0;    // in MPa, or in ksi where inch
+    bool inch = false;   // of the inch system's units
+    std::string source;  // "ISO 898-1 class 8.8", "EN 1561, EN-GJL-250, ..."; "given" for a number
+};
+
+// The class's or grade's strength for the thread; an error of the kind
+// not_for_size where it holds for other diameters or the other system,
+// which it names as its table gives them.
+error strength_for_size(const screw_grade& grade, const thread& t, size_strength& s);
+
+// A strength given as a number, in MPa or, where inch, in ksi.
+size_strength given_strength(double value, bool inch);
 
 }  // namespace threadlen
 
