@@ -299,7 +299,7 @@ TEST(formulas, GiveThePublishedFigures) {
     ASSERT_FALSE(engage(t, 0.5, stronger));
     EXPECT_EQ(stronger.factor, 1);
     EXPECT_EQ(stronger.length, same.length);
-    error e = engage(thread{true, 1, 1 / 0.64952, 0, series_id::none, "M1", ""}, 1, same);
+    error e = engage(metric_thread(1, 1 / 0.64952), 1, same);
     EXPECT_EQ(e.kind, error_kind::not_finite);
     EXPECT_EQ(e.message, "a result would not be a finite number");
 }
@@ -316,6 +316,19 @@ thread size(const char* text) {
     return t;
 }
 
+// The four limits that the tolerance method reads, as a worked example
+// prints them: the hole's largest minor diameter, the screw's smallest
+// pitch diameter, its smallest major diameter, the hole's largest pitch
+// diameter.
+size_limits limits(double kn_max, double es_min, double ds_min, double en_max) {
+    size_limits l;
+    l.internal_minor_max = kn_max;
+    l.pitch_min = es_min;
+    l.major_min = ds_min;
+    l.internal_pitch_max = en_max;
+    return l;
+}
+
 thread_classes classes(const char* text, bool metric) {
     thread_classes given;
     error e = read_classes(text, metric, given);
@@ -329,14 +342,15 @@ thread_classes classes(const char* text, bool metric) {
 // inputs, to their printed digits.
 TEST(tolerance_method, TheWorkedExamples) {
     tolerance_engagement e;
-    ASSERT_FALSE(engage_by_tolerance(size("1/4-20"), 0.0318, 0.207, 0.2127, 0.2408, 0.2224, 120.0 / 45, e));
+    ASSERT_FALSE(
+        engage_by_tolerance(size("1/4-20"), 0.0318, limits(0.207, 0.2127, 0.2408, 0.2224), 120.0 / 45, e));
     EXPECT_EQ(to_places(e.length, 5), 0.17285);
     EXPECT_EQ(to_places(e.shear_area, 5), 0.36796);
     EXPECT_EQ(to_places(e.internal_shear_area, 5), 0.53898);
     EXPECT_EQ(to_places(e.strength_factor, 4), 1.8205);
     EXPECT_EQ(to_places(e.engagement, 4), 0.3147);
     EXPECT_TRUE(e.hole_governs);
-    ASSERT_FALSE(engage_by_tolerance(size("M10"), 58.0, 8.676, 8.862, 9.732, 9.206, 1, e));
+    ASSERT_FALSE(engage_by_tolerance(size("M10"), 58.0, limits(8.676, 8.862, 9.732, 9.206), 1, e));
     EXPECT_EQ(to_places(e.length, 4), 7.4457);
     EXPECT_EQ(to_places(e.shear_area, 4), 15.5796);
     EXPECT_EQ(to_places(e.internal_shear_area, 4), 21.4769);
@@ -356,7 +370,7 @@ TEST(tolerance_method, AtThePitchDiameterItIsTheBasicMethod) {
             ASSERT_FALSE(engage(t, 1, basic));
             double d2 = basic.pitch_diameter;
             tolerance_engagement e;
-            ASSERT_FALSE(engage_by_tolerance(t, basic.tensile_area, d2, d2, d2, d2, 1, e));
+            ASSERT_FALSE(engage_by_tolerance(t, basic.tensile_area, limits(d2, d2, d2, d2), 1, e));
             EXPECT_NEAR(e.length / basic.same_material, 1, 1e-12) << t.name;
             ++sizes;
         }
@@ -426,8 +440,8 @@ TEST(tolerances, ClassesAsTheyAreWritten) {
         EXPECT_EQ(e.kind, read ? error_kind::none : error_kind::tolerance_class) << c.text;
         EXPECT_EQ(e.message, read ? "" : c.why) << c.text;
         if (!read) continue;
-        EXPECT_EQ(got.external.text, c.external) << c.text;
-        EXPECT_EQ(got.internal.text, c.internal) << c.text;
+        EXPECT_STREQ(got.external.text, c.external) << c.text;
+        EXPECT_STREQ(got.internal.text, c.internal) << c.text;
     }
 }
 

@@ -100,25 +100,21 @@ bool read_number_strength(std::string_view text, strength& s) {
     std::string_view unit;
     double x = 0;
     if (!read_positive(text, x, unit)) return false;
-    if (unit.empty() || same_word(unit, "MPa") || same_word(unit, "N/mm2")) {
-        s.value = x;
-    } else if (same_word(unit, "ksi")) {
-        s.value = x;
-        s.inch = true;
-    } else if (same_word(unit, "psi")) {
-        s.value = x / 1000;
-        s.inch = true;
-    } else {
+    if (unit.empty() || same_word(unit, "MPa") || same_word(unit, "N/mm2"))
+        s.number = given_strength(x, false);
+    else if (same_word(unit, "ksi"))
+        s.number = given_strength(x, true);
+    else if (same_word(unit, "psi"))
+        s.number = given_strength(x / 1000, true);
+    else
         return false;
-    }
     s.given = true;
     return true;
 }
 
 // A strength read as a number, checked against the bounds.
 bool strength_within(const strength& s, std::string_view text, usage_error& e) {
-    double mpa = s.inch ? s.value * mpa_per_ksi : s.value;
-    if (!within(strength_bound, mpa)) return refuse(e, strength_message(), text);
+    if (!within(strength_bound, s.number.mpa)) return refuse(e, strength_message(), text);
     return true;
 }
 
@@ -254,23 +250,20 @@ bool strength_for(const strength& s, const thread& t, size_strength& used, std::
     else if (s.grade != nullptr)
         e = strength_for_size(*s.grade, t, used);
     else
-        used = given_strength(s.value, s.inch);
+        used = s.number;
     if (e) why = std::move(e.message);
     return !e;
 }
 
-bool read_class_option(std::string_view text, std::string& classes, usage_error& e) {
-    thread_classes c;
-    error as_metric = read_classes(text, true, c);
-    error as_unified = as_metric ? read_classes(text, false, c) : error{};
-    if (!as_metric || !as_unified) {
-        classes = text;
-        return true;
-    }
+bool read_class_option(std::string_view text, class_option& classes, usage_error& e) {
+    classes.text = text;
+    classes.metric_error = read_classes(text, true, classes.metric);
+    classes.unified_error = read_classes(text, false, classes.unified);
+    if (!classes.metric_error || !classes.unified_error) return true;
     bool metric = text.find_first_of("efghGH") != std::string_view::npos;
     bool unified = text.find_first_of("AaBb") != std::string_view::npos;
     if (metric && unified) return refuse(e, "a pair of classes is of one system: 6H/6g or 2B/2A", text);
-    return refuse(e, metric ? as_metric.message : as_unified.message, text);
+    return refuse(e, metric ? classes.metric_error.message : classes.unified_error.message, text);
 }
 
 std::span<const method_name> method_names() { return methods; }

@@ -9,6 +9,7 @@
 
 #include <span>
 
+#include <threadlen/classes.h>
 #include <threadlen/designation.h>
 #include <threadlen/materials.h>
 #include <threadlen/screw_strengths.h>
@@ -33,8 +34,9 @@ bool read_format(std::string_view text, output_format& format, usage_error& e);
 // material hold a value for each size.
 struct strength {
     bool given = false;
-    double value = 0;   // a number: in MPa, or in ksi where inch
-    bool inch = false;  // given in psi or ksi, the inch system's units
+    // A number, in MPa once read, and in the unit it was given in (ksi for
+    // psi and ksi) for the text.
+    threadlen::size_strength number;
     const threadlen::screw_grade* grade = nullptr;
     const threadlen::material* named = nullptr;
 };
@@ -53,9 +55,17 @@ bool read_hole_strength(std::string_view text, strength& s, usage_error& e);
 bool strength_for(const strength& s, const threadlen::thread& t, threadlen::size_strength& used,
                   std::string& why);
 
+// A --class as given and read once for each system: a size takes the
+// reading of its own, or its error.
+struct class_option {
+    std::string text;  // empty where none is given
+    threadlen::thread_classes metric, unified;
+    threadlen::error metric_error, unified_error;
+};
+
 // A --class: a class or a pair of one system (6H/6g, 2B/2A); a usage error
 // for another. Whether it suits a size is for that size to tell.
-bool read_class_option(std::string_view text, std::string& classes, usage_error& e);
+bool read_class_option(std::string_view text, class_option& classes, usage_error& e);
 
 // The method of the length of engagement: the dialogue's, at the basic
 // pitch diameter, or the tolerance method at the classes' limits of size;

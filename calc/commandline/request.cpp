@@ -15,7 +15,7 @@ bool rows_may_fail(const request& r) {
 }
 
 bool class_given(const request& r) {
-    if (!r.classes.empty()) return true;
+    if (!r.classes.text.empty()) return true;
     for (const size_argument& s : r.sizes)
         if (!s.size.tolerance_class.empty()) return true;
     return false;

@@ -1,6 +1,7 @@
-// What a command line asks for, read into plain typed fields: the
-// strengths, the ratio, the length to check, the format, and where the
-// sizes come from.
+// What a command line asks for, each argument read once into a field of
+// its own type: the strengths (in MPa), the ratio, the length to check,
+// the classes (read for each system), the format, the method, and where
+// the sizes come from.
 #ifndef COMMANDLINE_REQUEST_H
 #define COMMANDLINE_REQUEST_H
 
@@ -27,7 +28,7 @@ struct request {
     bool batch = false;                               // -: sizes from standard input
     std::vector<size_argument> sizes;
     bool line_buffered = false;  // --line-buffered: each row flushed as it is written
-    std::string classes;         // --class, for every size that has none in its designation
+    class_option classes;        // --class, for every size that has none in its designation
     method chosen = method::unset;
     bool limits = false;  // --limits: the limits of size instead of lengths
 };

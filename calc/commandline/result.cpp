@@ -13,15 +13,20 @@ namespace {
 // The classes of a size: those of its designation, then --class's, then the
 // defaults; the limits of size they give, and the tap drill.
 bool limit(const request& q, result& r, std::string& why) {
-    thread_classes own, option;
-    error e;
-    if (!r.t.tolerance_class.empty()) e = read_classes(r.t.tolerance_class, r.t.metric, own);
-    if (!e && !q.classes.empty()) e = read_classes(q.classes, r.t.metric, option);
-    if (e) {
-        why = e.message;
+    bool metric = r.t.metric;
+    // The designation's own class is told before --class's; its message is
+    // made again where it is wrong.
+    if (r.t.class_error != error_kind::none) {
+        thread_classes unread;
+        why = read_classes(r.t.tolerance_class, metric, unread).message;
         return false;
     }
-    r.classes = classes_of(own, option, r.t.metric);
+    const error& option_error = metric ? q.classes.metric_error : q.classes.unified_error;
+    if (!q.classes.text.empty() && option_error) {
+        why = option_error.message;
+        return false;
+    }
+    r.classes = classes_of(r.t.classes, metric ? q.classes.metric : q.classes.unified, metric);
     r.limits = limits_of(r.t, r.classes);
     r.drill = tap_drill_for(r.t);
     r.drill_in_band =
@@ -37,7 +42,7 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
     r.t = t;
     r.by = by;
     // A class that does not suit the size is its error, whatever the method.
-    if ((by == method::tolerance || q.limits || !t.tolerance_class.empty() || !q.classes.empty()) &&
+    if ((by == method::tolerance || q.limits || !t.tolerance_class.empty() || !q.classes.text.empty()) &&
         !limit(q, r, why))
         return false;
     if (q.limits) return true;
@@ -58,9 +63,7 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
         return false;
     }
     if (by == method::tolerance) {
-        const size_limits& l = r.limits;
-        if (error e = engage_by_tolerance(t, r.e.tensile_area, l.internal_minor_max, l.pitch_min, l.major_min,
-                                          l.internal_pitch_max, ratio, r.te)) {
+        if (error e = engage_by_tolerance(t, r.e.tensile_area, r.limits, ratio, r.te)) {
             why = e.message;
             return false;
         }

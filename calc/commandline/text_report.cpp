@@ -46,7 +46,9 @@ void line_with_source(const result& r, quantity q, quantity source) {
 
 std::string in_unit(double x, const result& r) { return shortest_fixed(x) + " " + unit_of(r.t); }
 
-std::string classes_text(const result& r) { return r.classes.internal.text + "/" + r.classes.external.text; }
+std::string classes_text(const result& r) {
+    return std::string(r.classes.internal.text) + "/" + r.classes.external.text;
+}
 
 void tap_drill_line(const result& r) {
     std::printf("%s: %s, %s %% thread, %s\n", column_of(quantity::tap_drill).label,
@@ -107,17 +109,16 @@ void write_limits_report(const result& r) {
     const char* u = unit_of(r.t);
     line_with_source(r, quantity::size, quantity::series);
     std::printf("Classes: %s\n", classes_text(r).c_str());
-    std::printf("Screw %s: major diameter %s to %s %s, pitch diameter %s to %s %s",
-                r.classes.external.text.c_str(), shortest_fixed(l.major_min).c_str(),
-                shortest_fixed(l.major_max).c_str(), u, shortest_fixed(l.pitch_min).c_str(),
-                shortest_fixed(l.pitch_max).c_str(), u);
+    std::printf("Screw %s: major diameter %s to %s %s, pitch diameter %s to %s %s", r.classes.external.text,
+                shortest_fixed(l.major_min).c_str(), shortest_fixed(l.major_max).c_str(), u,
+                shortest_fixed(l.pitch_min).c_str(), shortest_fixed(l.pitch_max).c_str(), u);
     if (r.t.metric) std::printf(", minor diameter d3 up to %s %s", shortest_fixed(l.minor_max).c_str(), u);
     std::printf(", %s %s %s\n", r.t.metric ? "es" : "allowance",
                 shortest_fixed(r.t.metric || l.deviation == 0 ? l.deviation : -l.deviation).c_str(), u);
     std::printf(
         "Hole %s: minor diameter %s to %s %s, pitch diameter %s to %s %s, major diameter from %s %s, EI %s "
         "%s\n",
-        r.classes.internal.text.c_str(), shortest_fixed(l.internal_minor_min).c_str(),
+        r.classes.internal.text, shortest_fixed(l.internal_minor_min).c_str(),
         shortest_fixed(l.internal_minor_max).c_str(), u, shortest_fixed(l.internal_pitch_min).c_str(),
         shortest_fixed(l.internal_pitch_max).c_str(), u, shortest_fixed(l.internal_major_min).c_str(), u,
         shortest_fixed(l.internal_deviation).c_str(), u);

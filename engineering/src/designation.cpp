@@ -514,6 +514,10 @@ error read_thread(std::string_view text, thread& t) {
     if (error e = metric ? read_metric(std::string_view(s).substr(1), t) : read_unified(s, asked, t))
         return e;
     t.tolerance_class = tolerance;
+    if (!tolerance.empty()) {
+        t.class_error = read_classes(tolerance, metric, t.classes).kind;
+        if (t.class_error != error_kind::none) t.classes = {};
+    }
     return {};
 }
 

@@ -29,8 +29,10 @@ error engage(const thread& t, double ratio, engagement& e) {
     return {};
 }
 
-error engage_by_tolerance(const thread& t, double tensile_area, double kn_max, double es_min, double ds_min,
-                          double en_max, double ratio, tolerance_engagement& e) {
+error engage_by_tolerance(const thread& t, double tensile_area, const size_limits& limits, double ratio,
+                          tolerance_engagement& e) {
+    double kn_max = limits.internal_minor_max, es_min = limits.pitch_min, ds_min = limits.major_min,
+           en_max = limits.internal_pitch_max;
     double n = 1 / t.pitch;
     e.tensile_area = tensile_area;
     e.shear_area = external_shear_area(n, kn_max, es_min);

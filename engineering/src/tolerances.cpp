@@ -266,7 +266,7 @@ bool read_metric_side(std::string_view s, tolerance_class& c, std::string& why) 
     c.pitch_position = s[1];
     c.crest_grade = s.size() == 4 ? s[2] - '0' : c.pitch_grade;
     c.crest_position = crest_position;
-    c.text = std::string(s);
+    s.copy(c.text, s.size());
     if (internal) {
         if (!one_of(c.pitch_grade, internal_pitch_grades) || !one_of(c.crest_grade, internal_minor_grades)) {
             why = "a hole's grades are 4 to 8 (ISO 965-1)";
@@ -305,7 +305,8 @@ bool read_unified_side(std::string_view s, tolerance_class& c, std::string& why)
     c.given = true;
     c.pitch_grade = c.crest_grade = s[0] - '0';
     c.pitch_position = c.crest_position = side;
-    c.text = std::string(1, s[0]) + side;
+    c.text[0] = s[0];
+    c.text[1] = side;
     return true;
 }
 
@@ -318,6 +319,9 @@ bool looks_metric(std::string_view s) {
 bool looks_unified(std::string_view s) {
     return s.size() == 2 && digit(s[0]) && std::string_view("AaBb").find(s[1]) != std::string_view::npos;
 }
+
+// The defaults, read once.
+thread_classes read_defaults(bool metric);
 
 // The pair of a text, or false with why.
 bool classes_in(std::string_view text, bool metric, thread_classes& c, std::string& why) {
@@ -350,6 +354,13 @@ bool classes_in(std::string_view text, bool metric, thread_classes& c, std::stri
     return true;
 }
 
+thread_classes read_defaults(bool metric) {
+    thread_classes defaults;
+    std::string unused;
+    classes_in(metric ? "6H/6g" : "2B/2A", metric, defaults, unused);
+    return defaults;
+}
+
 }  // namespace
 
 error read_classes(std::string_view text, bool metric, thread_classes& c) {
@@ -359,9 +370,9 @@ error read_classes(std::string_view text, bool metric, thread_classes& c) {
 }
 
 thread_classes classes_of(const thread_classes& first, const thread_classes& second, bool metric) {
-    thread_classes defaults;
-    std::string unused;
-    classes_in(metric ? "6H/6g" : "2B/2A", metric, defaults, unused);
+    static const thread_classes metric_defaults = read_defaults(true),
+                                unified_defaults = read_defaults(false);
+    const thread_classes& defaults = metric ? metric_defaults : unified_defaults;
     thread_classes c;
     c.external = first.external.given    ? first.external
                  : second.external.given ? second.external

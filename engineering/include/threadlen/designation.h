@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "classes.h"
 #include "error.h"
 #include "series.h"
 
@@ -22,6 +23,10 @@ struct thread {
     series_id series = series_id::none;
     std::string name;             // the canonical designation: M10x1.5, 1/4-20 UNC, #10-32 UNF
     std::string tolerance_class;  // as given behind the size: 6g, 6H/6g, 2A; empty where none is
+    // The class read for the size's system, once; where it is none for it,
+    // no side given, and read_classes tells why.
+    thread_classes classes;
+    error_kind class_error = error_kind::none;
 };
 
 // Reads a designation into t; an error where it is none or cannot be a

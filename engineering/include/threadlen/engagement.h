@@ -6,6 +6,7 @@
 
 #include "designation.h"
 #include "error.h"
+#include "tolerances.h"
 
 namespace threadlen {
 
@@ -39,11 +40,13 @@ struct tolerance_engagement {
     bool hole_governs = false;  // where J > 1 the hole's threads strip first
 };
 
-// ratio is the screw's strength over the hole's (1 for one material). An
-// error of the kind not_finite where a result is not a finite, positive
-// number.
-error engage_by_tolerance(const thread& t, double tensile_area, double kn_max, double es_min, double ds_min,
-                          double en_max, double ratio, tolerance_engagement& e);
+// At the size's limits: the screw's threads shear at the hole's largest
+// minor diameter, the hole's at the screw's smallest major diameter, each
+// at the other's extreme pitch diameter. ratio is the screw's strength over
+// the hole's (1 for one material). An error of the kind not_finite where a
+// result is not a finite, positive number.
+error engage_by_tolerance(const thread& t, double tensile_area, const size_limits& limits, double ratio,
+                          tolerance_engagement& e);
 
 }  // namespace threadlen
 
