@@ -284,7 +284,7 @@ TEST(formulas, GiveThePublishedFigures) {
     EXPECT_EQ(four(tensile_stress_area(10, 1.5)), 57.9896);
     EXPECT_EQ(four(pitch_diameter(4, 0.7)), 3.5453);
     EXPECT_EQ(four(tensile_stress_area(4, 0.7)), 8.7787);
-    EXPECT_EQ(four(shear_area(pitch_diameter(4, 0.7))), 5.5690);
+    EXPECT_EQ(four(shear_per_length(pitch_diameter(4, 0.7))), 5.5690);
     EXPECT_EQ(four(unified_tensile_stress_area(0.25, 20)), 0.0318);
     thread t;
     ASSERT_FALSE(read_thread("M10", t));
@@ -344,18 +344,18 @@ TEST(tolerance_method, TheWorkedExamples) {
     tolerance_engagement e;
     ASSERT_FALSE(
         engage_by_tolerance(size("1/4-20"), 0.0318, limits(0.207, 0.2127, 0.2408, 0.2224), 120.0 / 45, e));
-    EXPECT_EQ(to_places(e.length, 5), 0.17285);
-    EXPECT_EQ(to_places(e.shear_area, 5), 0.36796);
-    EXPECT_EQ(to_places(e.internal_shear_area, 5), 0.53898);
+    EXPECT_EQ(to_places(e.equal_areas_length, 5), 0.17285);
+    EXPECT_EQ(to_places(e.shear_per_length, 5), 0.36796);
+    EXPECT_EQ(to_places(e.internal_shear_per_length, 5), 0.53898);
     EXPECT_EQ(to_places(e.strength_factor, 4), 1.8205);
     EXPECT_EQ(to_places(e.engagement, 4), 0.3147);
     EXPECT_TRUE(e.hole_governs);
     ASSERT_FALSE(engage_by_tolerance(size("M10"), 58.0, limits(8.676, 8.862, 9.732, 9.206), 1, e));
-    EXPECT_EQ(to_places(e.length, 4), 7.4457);
-    EXPECT_EQ(to_places(e.shear_area, 4), 15.5796);
-    EXPECT_EQ(to_places(e.internal_shear_area, 4), 21.4769);
+    EXPECT_EQ(to_places(e.equal_areas_length, 4), 7.4457);
+    EXPECT_EQ(to_places(e.shear_per_length, 4), 15.5796);
+    EXPECT_EQ(to_places(e.internal_shear_per_length, 4), 21.4769);
     EXPECT_FALSE(e.hole_governs);
-    EXPECT_EQ(e.same_material, e.length);  // the screw's threads are the weaker
+    EXPECT_EQ(e.same_material, e.equal_areas_length);  // the screw's threads are the weaker
 }
 
 // With both limits at the basic method's own pitch diameter the bracket is
@@ -371,7 +371,7 @@ TEST(tolerance_method, AtThePitchDiameterItIsTheBasicMethod) {
             double d2 = basic.pitch_diameter;
             tolerance_engagement e;
             ASSERT_FALSE(engage_by_tolerance(t, basic.tensile_area, limits(d2, d2, d2, d2), 1, e));
-            EXPECT_NEAR(e.length / basic.same_material, 1, 1e-12) << t.name;
+            EXPECT_NEAR(e.equal_areas_length / basic.same_material, 1, 1e-12) << t.name;
             ++sizes;
         }
     }

@@ -26,7 +26,7 @@ enum class read { line, too_long, end, failed };
 // One line into line, without its line end, CR and (on the first line) byte
 // order mark. Its bytes are kept in an array and given to line at once:
 // one at a time into the string would cost more than reading them.
-read read_line(std::string& line, bool first) {
+read read_batch_line(std::string& line, bool first) {
     // Room for the byte order mark and a CR beside the longest line.
     char kept[longest_line + byte_order_mark.size() + 1];
     std::size_t n = 0;
@@ -82,7 +82,7 @@ std::vector<result> every_built_in_size(const request& q) {
     return rows;
 }
 
-void tell(long number, const std::string& why, const std::string& line, bool quote) {
+void tell_bad_line(long number, const std::string& why, const std::string& line, bool quote) {
     if (quote)
         std::fprintf(stderr, "threadlen: line %ld: %s: '%s'\n", number, escaped_whole(why).c_str(),
                      escaped(line).c_str());
@@ -110,7 +110,7 @@ int run_batch(const request& q) {
     // Each row starts as this one: copied into r, each text keeps its room.
     const result blank;
     read got = read::line;
-    for (long number = 1; (got = read_line(line, number == 1)) != read::end && got != read::failed;
+    for (long number = 1; (got = read_batch_line(line, number == 1)) != read::end && got != read::failed;
          ++number) {
         if (got != read::too_long && comment_or_blank(line)) continue;
         bool sized = false;
@@ -142,7 +142,7 @@ int run_batch(const request& q) {
                 too_short = too_short || (r.length_given && !r.enough);
             } else {
                 bad_line = true;
-                tell(number, r.error, line, got != read::too_long);
+                tell_bad_line(number, r.error, line, got != read::too_long);
             }
             if (!text || r.error.empty()) write_row(out, r);
             // A line that is no size has one row, whatever the methods.

@@ -125,12 +125,14 @@ constexpr column table[] = {
      needs::result, true, false, [](const result& r) { return number(r.e.tensile_area); },
      [](const result& r) { return in_unit(fixed4(r.e.tensile_area), r, "^2"); }},
     {quantity::shear_area, "shear_area", nullptr, "Thread shear area", shown::always, needs::result, true,
-     false, [](const result& r) { return number(r.e.shear_area); },
-     [](const result& r) { return in_unit(fixed4(r.e.shear_area), r, "^2/") + unit_of(r.t); }},
+     false, [](const result& r) { return number(r.e.shear_per_length); },
+     [](const result& r) { return in_unit(fixed4(r.e.shear_per_length), r, "^2/") + unit_of(r.t); }},
     {quantity::internal_shear_area, "internal_shear_area", nullptr, "Hole thread shear area",
      shown::with_tolerance, needs::tolerance, true, false,
-     [](const result& r) { return number(r.te.internal_shear_area); },
-     [](const result& r) { return in_unit(fixed4(r.te.internal_shear_area), r, "^2/") + unit_of(r.t); }},
+     [](const result& r) { return number(r.te.internal_shear_per_length); },
+     [](const result& r) {
+         return in_unit(fixed4(r.te.internal_shear_per_length), r, "^2/") + unit_of(r.t);
+     }},
     {quantity::engagement_same_material, "engagement_same_material", nullptr,
      "Length of engagement, same material", shown::with_ratio, needs::result, true, false,
      [](const result& r) { return number(r.e.same_material); },
@@ -213,20 +215,20 @@ bool tolerance_rows(const request& q) {
 }
 
 bool shown_for(const column& c, const request& q, bool in_text) {
-    if (q.limits && c.length) return false;
+    if (q.limits_only && c.length) return false;
     switch (c.when) {
     case shown::with_method: return method_in_play(q);
-    case shown::with_classes: return method_in_play(q) || q.limits;
-    case shown::in_limits: return q.limits;
-    case shown::with_tolerance_limits: return q.limits || (!in_text && tolerance_rows(q));
-    case shown::with_tolerance: return !q.limits && tolerance_rows(q) && !in_text;
-    case shown::with_tap_drill: return q.limits || (!in_text && tolerance_rows(q));
+    case shown::with_classes: return method_in_play(q) || q.limits_only;
+    case shown::in_limits: return q.limits_only;
+    case shown::with_tolerance_limits: return q.limits_only || (!in_text && tolerance_rows(q));
+    case shown::with_tolerance: return !q.limits_only && tolerance_rows(q) && !in_text;
+    case shown::with_tap_drill: return q.limits_only || (!in_text && tolerance_rows(q));
     case shown::with_ratio: return !in_text || ratio_in_play(q);
     case shown::with_length: return q.length.given;
     case shown::with_materials: return q.screw.given;
     case shown::in_batch: return q.batch;
     case shown::with_errors: return rows_may_fail(q);
-    case shown::with_verdict: return !q.limits && (q.length.given || (rows_may_fail(q) && !q.batch));
+    case shown::with_verdict: return !q.limits_only && (q.length.given || (rows_may_fail(q) && !q.batch));
     default: return true;
     }
 }
@@ -251,7 +253,7 @@ std::vector<const column*> table_columns(const request& q) {
     return shown;
 }
 
-std::string text_of(const column& c, const result& r) {
+std::string cell_text(const column& c, const result& r) {
     return needs_of(r)[static_cast<std::size_t>(c.what)] ? c.text(r) : std::string();
 }
 

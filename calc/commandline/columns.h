@@ -141,7 +141,7 @@ inline needs_met needs_of(const result& r) {
 inline cell value_of(const column& c, const result& r, const needs_met& met) {
     return met[static_cast<std::size_t>(c.what)] ? c.value(r) : cell{};
 }
-std::string text_of(const column& c, const result& r);
+std::string cell_text(const column& c, const result& r);
 
 // A number or a truth as csv and json write it: the shortest text that
 // reads back, a count's digits, true or false. put_data writes it at at,

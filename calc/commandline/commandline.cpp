@@ -24,17 +24,17 @@ using namespace threadlen;
 
 namespace {
 
-int tell(const std::string& text) {
+int put_text(const std::string& text) {
     std::fputs(text.c_str(), stdout);
     return output_status();
 }
 
 int answer(const option& o) {
     switch (o.id) {
-    case option_id::help: return tell(usage_text());
-    case option_id::version: return tell("threadlen " THREADLEN_VERSION "\n");
-    case option_id::list_materials: return tell(material_list());
-    default: return tell(option_list());
+    case option_id::help: return put_text(usage_text());
+    case option_id::version: return put_text("threadlen " THREADLEN_VERSION "\n");
+    case option_id::list_materials: return put_text(material_list());
+    default: return put_text(option_list());
     }
 }
 

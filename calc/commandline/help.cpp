@@ -145,7 +145,7 @@ namespace {
 
 // A screw material's band of diameters: "up to 2.5 in", "over 2.5 in to
 // 4 in", "0.06 in to 0.5 in".
-std::string sizes_of(const material& m, const strength_band& b) {
+std::string band_sizes(const material& m, const strength_band& b) {
     const char* unit = m.inch ? " in" : " mm";
     std::string upto = shortest(b.upto) + unit;
     if (b.above == 0) return "up to " + upto;
@@ -162,7 +162,7 @@ std::string material_list() {
                 if (b.strength == 0) continue;
                 const char* unit = m.inch ? " ksi" : " MPa";
                 rows.push_back({std::string(name), shortest(b.strength) + unit, m.screw ? "screw" : "hole",
-                                m.standard, m.screw ? sizes_of(m, b) : m.band});
+                                m.standard, m.screw ? band_sizes(m, b) : m.band});
             }
     std::vector<std::size_t> width(rows[0].size(), 0);
     for (const auto& row : rows)

@@ -91,7 +91,8 @@ bool begins_with_fraction(std::string_view s) {
 
 // The words that are no option, joined into sizes where the shell split
 // one: a series word belongs to the size before it.
-bool sizes_of(const std::vector<std::string_view>& words, std::vector<std::string>& sizes, usage_error& e) {
+bool joined_sizes(const std::vector<std::string_view>& words, std::vector<std::string>& sizes,
+                  usage_error& e) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         std::string size(words[i]);
         if (all_digits(words[i]) && i + 1 < words.size() && begins_with_fraction(words[i + 1])) {
@@ -201,7 +202,7 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
         const option* o = option_named(name);
         if (o != nullptr && o->kind == option_kind::flag && !inline_value) {
             if (o->id == option_id::line_buffered) r.line_buffered = true;
-            if (o->id == option_id::limits) r.limits = true;
+            if (o->id == option_id::limits) r.limits_only = true;
             continue;
         }
         if (o == nullptr || o->kind != option_kind::value) return refuse(e, "unknown option", arg);
@@ -212,7 +213,7 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
         if (!take(r, *o, value, e)) return false;
     }
     std::vector<std::string> sizes;
-    if (!sizes_of(words, sizes, e)) return false;
+    if (!joined_sizes(words, sizes, e)) return false;
     if (r.screw.given != r.hole.given)
         return refuse(e, "the strength ratio needs both materials",
                       option_of(r.screw.given ? option_id::screw : option_id::hole).name);
@@ -242,7 +243,7 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
                                                      {r.ratio_given, option_id::ratio},
                                                      {r.length.given, option_id::length}};
     for (const auto& [given, id] : of_lengths)
-        if (r.limits && given)
+        if (r.limits_only && given)
             return refuse(e, "--limits gives limits of size, not lengths", option_of(id).name);
     if (r.length.given && r.length.unit == length_unit::unstated &&
         unit_of_sizes(r.sizes) == length_unit::unstated)

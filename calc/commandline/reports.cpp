@@ -15,7 +15,7 @@ report begin_report(const request& q, bool several, std::span<const result> meas
     out.format = q.format;
     out.several = several;
     out.tell_method = method_in_play(q);
-    out.limits = q.limits;
+    out.limits_only = q.limits_only;
     // A terminal has its lines at once; json's row ends a line only when
     // the next one begins, so it is flushed there row by row.
     out.flush_each = q.line_buffered || (q.format == output_format::json && output_is_terminal());
@@ -44,7 +44,7 @@ void write_row(report& out, const result& r) {
     default:
         if (out.several)
             write_table_row(out.shown, out.width, &r);
-        else if (out.limits)
+        else if (out.limits_only)
             write_limits_report(r);
         else {
             // Both methods of one size: one report after the other.

@@ -24,7 +24,7 @@ struct report {
     std::size_t rows = 0;
     bool flush_each = false;   // each row flushed: --line-buffered, or json on a terminal
     bool tell_method = false;  // the text report names its method
-    bool limits = false;       // the rows are limits of size
+    bool limits_only = false;  // the rows are limits of size
 };
 
 // Starts the report in the request's format (csv's header, json's opening,

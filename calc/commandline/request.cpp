@@ -29,4 +29,6 @@ std::vector<method> methods_of(const request& r) {
     }
 }
 
-bool method_in_play(const request& r) { return !r.limits && (r.chosen != method::unset || class_given(r)); }
+bool method_in_play(const request& r) {
+    return !r.limits_only && (r.chosen != method::unset || class_given(r));
+}

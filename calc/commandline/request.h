@@ -30,7 +30,7 @@ struct request {
     bool line_buffered = false;  // --line-buffered: each row flushed as it is written
     class_option classes;        // --class, for every size that has none in its designation
     method chosen = method::unset;
-    bool limits = false;  // --limits: the limits of size instead of lengths
+    bool limits_only = false;  // --limits: the limits of size instead of lengths
 };
 
 // The unit that a length without one is in: the one system's of the sizes,

@@ -42,10 +42,10 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
     r.t = t;
     r.by = by;
     // A class that does not suit the size is its error, whatever the method.
-    if ((by == method::tolerance || q.limits || !t.tolerance_class.empty() || !q.classes.text.empty()) &&
+    if ((by == method::tolerance || q.limits_only || !t.tolerance_class.empty() || !q.classes.text.empty()) &&
         !limit(q, r, why))
         return false;
-    if (q.limits) return true;
+    if (q.limits_only) return true;
     std::string length_why;
     bool length_known = q.length.given && length_in_unit_of(q.length, t, run_unit, r.length, length_why);
     double ratio = q.ratio;
@@ -67,7 +67,7 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
             why = e.message;
             return false;
         }
-        r.e.shear_area = r.te.shear_area;
+        r.e.shear_per_length = r.te.shear_per_length;
         r.e.same_material = r.te.same_material;
         r.e.factor = r.te.factor;
         r.e.length = r.te.engagement;

@@ -13,7 +13,7 @@ using namespace threadlen;
 
 namespace {
 
-std::string text_of(const result& r, quantity q) { return column_of(q).text(r); }
+std::string shown_text(const result& r, quantity q) { return column_of(q).text(r); }
 
 // A line from its parts as they stand, written at once: the report's
 // most lines have no number to format, and a format would be parsed for
@@ -38,13 +38,13 @@ void put_line(std::initializer_list<std::string_view> parts) {
     std::fwrite(text, 1, n, stdout);
 }
 
-void line(const result& r, quantity q) { put_line({column_of(q).label, ": ", text_of(r, q)}); }
+void line(const result& r, quantity q) { put_line({column_of(q).label, ": ", shown_text(r, q)}); }
 
 void line_with_source(const result& r, quantity q, quantity source) {
-    put_line({column_of(q).label, ": ", text_of(r, q), " (", text_of(r, source), ")"});
+    put_line({column_of(q).label, ": ", shown_text(r, q), " (", shown_text(r, source), ")"});
 }
 
-std::string in_unit(double x, const result& r) { return shortest_fixed(x) + " " + unit_of(r.t); }
+std::string limit_text(double x, const result& r) { return shortest_fixed(x) + " " + unit_of(r.t); }
 
 std::string classes_text(const result& r) {
     return std::string(r.classes.internal.text) + "/" + r.classes.external.text;
@@ -52,8 +52,8 @@ std::string classes_text(const result& r) {
 
 void tap_drill_line(const result& r) {
     std::printf("%s: %s, %s %% thread, %s\n", column_of(quantity::tap_drill).label,
-                text_of(r, quantity::tap_drill).c_str(), text_of(r, quantity::thread_percent).c_str(),
-                text_of(r, quantity::tap_drill_in_band).c_str());
+                shown_text(r, quantity::tap_drill).c_str(), shown_text(r, quantity::thread_percent).c_str(),
+                shown_text(r, quantity::tap_drill_in_band).c_str());
 }
 
 }  // namespace
@@ -69,14 +69,14 @@ void write_text_report(const result& r, bool tell_method) {
         std::printf(
             "Limits used: screw major diameter from %s, pitch diameter from %s; hole minor diameter up to "
             "%s, pitch diameter up to %s\n",
-            in_unit(l.major_min, r).c_str(), in_unit(l.pitch_min, r).c_str(),
-            in_unit(l.internal_minor_max, r).c_str(), in_unit(l.internal_pitch_max, r).c_str());
+            limit_text(l.major_min, r).c_str(), limit_text(l.pitch_min, r).c_str(),
+            limit_text(l.internal_minor_max, r).c_str(), limit_text(l.internal_pitch_max, r).c_str());
     }
     line(r, quantity::tensile_area);
     if (tolerance)
         std::printf("%s: %s (screw), %s (hole)\n", column_of(quantity::shear_area).label,
-                    text_of(r, quantity::shear_area).c_str(),
-                    text_of(r, quantity::internal_shear_area).c_str());
+                    shown_text(r, quantity::shear_area).c_str(),
+                    shown_text(r, quantity::internal_shear_area).c_str());
     else
         line(r, quantity::shear_area);
     if (r.materials) {
@@ -86,7 +86,7 @@ void write_text_report(const result& r, bool tell_method) {
     if (tolerance) {
         if (r.materials || r.e.ratio != 1) line(r, quantity::ratio);
         std::printf("%s: %s (%s)\n", column_of(quantity::strength_factor).label,
-                    text_of(r, quantity::strength_factor).c_str(),
+                    shown_text(r, quantity::strength_factor).c_str(),
                     r.te.hole_governs ? "the hole's threads strip first" : "the screw's threads strip first");
         line(r, quantity::engagement_same_material);
     } else if (r.materials || r.e.ratio != 1) {
@@ -94,14 +94,14 @@ void write_text_report(const result& r, bool tell_method) {
         line(r, quantity::ratio);
         line(r, quantity::engagement_same_material);
     }
-    put_line({column_of(quantity::engagement).label, ": ", text_of(r, quantity::engagement), " (",
-              text_of(r, quantity::engagement_diameters), ")"});
-    put_line({"  or ", text_of(r, quantity::threads), " threads"});
+    put_line({column_of(quantity::engagement).label, ": ", shown_text(r, quantity::engagement), " (",
+              shown_text(r, quantity::engagement_diameters), ")"});
+    put_line({"  or ", shown_text(r, quantity::threads), " threads"});
     if (tolerance) tap_drill_line(r);
     if (r.length_given)
         std::printf("%s: %s, %s of the length needed: %s\n", column_of(quantity::length).label,
-                    text_of(r, quantity::length).c_str(), text_of(r, quantity::margin).c_str(),
-                    text_of(r, quantity::enough).c_str());
+                    shown_text(r, quantity::length).c_str(), shown_text(r, quantity::margin).c_str(),
+                    shown_text(r, quantity::enough).c_str());
 }
 
 void write_limits_report(const result& r) {

@@ -12,7 +12,7 @@ std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, s
     for (const column* c : shown) width.push_back(std::string(c->heading).size());
     for (const result& r : rows)
         for (std::size_t i = 0; i < shown.size(); ++i)
-            width[i] = std::max(width[i], text_of(*shown[i], r).size());
+            width[i] = std::max(width[i], cell_text(*shown[i], r).size());
     return width;
 }
 
@@ -20,7 +20,7 @@ void write_table_row(const std::vector<const column*>& shown, const std::vector<
                      const result* r) {
     std::string line;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        std::string cell = r == nullptr ? shown[i]->heading : text_of(*shown[i], *r);
+        std::string cell = r == nullptr ? shown[i]->heading : cell_text(*shown[i], *r);
         std::string pad(width[i] > cell.size() ? width[i] - cell.size() : 0, ' ');
         if (i > 0) line += "  ";
         // The last column, if it is text, has no blanks behind it.

@@ -18,7 +18,7 @@
 
 using threadlen::engagement_length;
 using threadlen::pitch_diameter;
-using threadlen::shear_area;
+using threadlen::shear_per_length;
 using threadlen::tensile_stress_area;
 using threadlen::threads_in;
 
@@ -65,7 +65,7 @@ static void ask_thread() {
 static void compute() {
     pcd = fp_check(pitch_diameter(diameter, pitch));
     tensile = fp_check(tensile_stress_area(diameter, pitch));
-    shear = fp_check(shear_area(pcd));
+    shear = fp_check(shear_per_length(pcd));
     engage = fp_check(engagement_length(tensile, shear));
 }
 

@@ -18,13 +18,14 @@ error engage(const thread& t, double ratio, engagement& e) {
     e.pitch_diameter = pitch_diameter(t.diameter, t.pitch);
     e.tensile_area =
         t.metric ? tensile_stress_area(t.diameter, t.pitch) : unified_tensile_stress_area(t.diameter, t.tpi);
-    e.shear_area = shear_area(e.pitch_diameter);
-    e.same_material = engagement_length(e.tensile_area, e.shear_area);
+    e.shear_per_length = shear_per_length(e.pitch_diameter);
+    e.same_material = engagement_length(e.tensile_area, e.shear_per_length);
     e.ratio = ratio;
     e.factor = ratio > 1 ? ratio : 1;
     e.length = e.same_material * e.factor;
     e.threads = threads_in(e.length, t.pitch);
-    for (double x : {e.pitch_diameter, e.tensile_area, e.shear_area, e.same_material, e.length, e.threads})
+    for (double x :
+         {e.pitch_diameter, e.tensile_area, e.shear_per_length, e.same_material, e.length, e.threads})
         if (!std::isfinite(x)) return not_finite();
     return {};
 }
@@ -35,18 +36,18 @@ error engage_by_tolerance(const thread& t, double tensile_area, const size_limit
            en_max = limits.internal_pitch_max;
     double n = 1 / t.pitch;
     e.tensile_area = tensile_area;
-    e.shear_area = external_shear_area(n, kn_max, es_min);
-    e.internal_shear_area = internal_shear_area(n, ds_min, en_max);
-    e.length = tolerance_length(tensile_area, n, kn_max, es_min);
-    double areas = e.shear_area / e.internal_shear_area;
-    e.same_material = e.length * (areas > 1 ? areas : 1);
+    e.shear_per_length = external_shear_per_length(n, kn_max, es_min);
+    e.internal_shear_per_length = internal_shear_per_length(n, ds_min, en_max);
+    e.equal_areas_length = tolerance_length(tensile_area, n, kn_max, es_min);
+    double areas = e.shear_per_length / e.internal_shear_per_length;
+    e.same_material = e.equal_areas_length * (areas > 1 ? areas : 1);
     e.strength_factor = areas * ratio;
     e.factor = e.strength_factor > 1 ? e.strength_factor : 1;
-    e.engagement = e.length * e.factor;
+    e.engagement = e.equal_areas_length * e.factor;
     e.threads = threads_in(e.engagement, t.pitch);
     e.hole_governs = e.strength_factor > 1;
-    for (double x :
-         {e.shear_area, e.internal_shear_area, e.length, e.strength_factor, e.engagement, e.threads})
+    for (double x : {e.shear_per_length, e.internal_shear_per_length, e.equal_areas_length, e.strength_factor,
+                     e.engagement, e.threads})
         if (!std::isfinite(x) || !(x > 0)) return not_finite();
     return {};
 }

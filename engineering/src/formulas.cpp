@@ -19,7 +19,7 @@ constexpr double pitch_factor = 0.64952;
 constexpr double tensile_factor = 0.938194;
 constexpr double quarter_circle = 0.78539816339745;
 constexpr double half_circle = 1.5707963267949;
-constexpr double strength_factor = 2.0;
+constexpr double tensile_over_shear = 2.0;
 
 // ASME B1.1's own rounding of the same quarter circle, and its factor on
 // the pitch in threads per inch.
@@ -45,19 +45,19 @@ double unified_tensile_stress_area(double diameter, double tpi) {
     return unified_quarter * (d * d);
 }
 
-double shear_area(double pitch_diameter) { return pitch_diameter * half_circle; }
+double shear_per_length(double pitch_diameter) { return pitch_diameter * half_circle; }
 
-double engagement_length(double tensile_area, double shear_area) {
-    return tensile_area * strength_factor / shear_area;
+double engagement_length(double tensile_area, double shear_per_length) {
+    return tensile_area * tensile_over_shear / shear_per_length;
 }
 
 double threads_in(double length, double pitch) { return length / pitch; }
 
-double external_shear_area(double n, double kn_max, double es_min) {
+double external_shear_per_length(double n, double kn_max, double es_min) {
     return pi * n * kn_max * (1 / (2 * n) + tan_30 * (es_min - kn_max));
 }
 
-double internal_shear_area(double n, double ds_min, double en_max) {
+double internal_shear_per_length(double n, double ds_min, double en_max) {
     return pi * n * ds_min * (1 / (2 * n) + tan_30 * (ds_min - en_max));
 }
 

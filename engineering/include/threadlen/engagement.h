@@ -13,7 +13,7 @@ namespace threadlen {
 struct engagement {
     double pitch_diameter = 0;
     double tensile_area = 0;
-    double shear_area = 0;  // per unit length of engagement
+    double shear_per_length = 0;  // per unit length of engagement
     double same_material = 0;
     double ratio = 1;   // J as given, 1 without materials
     double factor = 1;  // the greater of J and 1
@@ -29,13 +29,13 @@ error engage(const thread& t, double ratio, engagement& e);
 // them with the materials.
 struct tolerance_engagement {
     double tensile_area = 0;
-    double shear_area = 0;           // the screw threads', per unit length
-    double internal_shear_area = 0;  // the hole threads', per unit length
-    double length = 0;               // Le, for screw and hole of one material with equal shear areas
-    double same_material = 0;        // Le x max(1, ASs / ASn)
-    double strength_factor = 0;      // J = (ASs / ASn) x the strength ratio
-    double factor = 1;               // the greater of J and 1
-    double engagement = 0;           // Le x factor
+    double shear_per_length = 0;           // the screw threads', per unit length
+    double internal_shear_per_length = 0;  // the hole threads', per unit length
+    double equal_areas_length = 0;         // Le, for screw and hole of one material with equal shear areas
+    double same_material = 0;              // Le x max(1, ASs / ASn)
+    double strength_factor = 0;            // J = (ASs / ASn) x the strength ratio
+    double factor = 1;                     // the greater of J and 1
+    double engagement = 0;                 // Le x factor
     double threads = 0;
     bool hole_governs = false;  // where J > 1 the hole's threads strip first
 };

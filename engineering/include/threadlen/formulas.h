@@ -19,11 +19,11 @@ double unified_tensile_stress_area(double diameter, double tpi);
 
 // The shear area of the threads per unit length of engagement: the pitch
 // diameter times 1.5707963267949.
-double shear_area(double pitch_diameter);
+double shear_per_length(double pitch_diameter);
 
 // The length of engagement for screw and hole of the same material: twice
 // the tensile stress area over the shear area per unit length.
-double engagement_length(double tensile_area, double shear_area);
+double engagement_length(double tensile_area, double shear_per_length);
 
 // A length as a number of threads.
 double threads_in(double length, double pitch);
@@ -35,12 +35,12 @@ double threads_in(double length, double pitch);
 // The screw threads' shear area per unit length of engagement:
 // pi n kn_max [1/(2n) + 0.57735 (es_min - kn_max)], es_min the screw's
 // smallest pitch diameter.
-double external_shear_area(double n, double kn_max, double es_min);
+double external_shear_per_length(double n, double kn_max, double es_min);
 
 // The hole threads' shear area per unit length of engagement:
 // pi n ds_min [1/(2n) + 0.57735 (ds_min - en_max)], en_max the hole's
 // largest pitch diameter.
-double internal_shear_area(double n, double ds_min, double en_max);
+double internal_shear_per_length(double n, double ds_min, double en_max);
 
 // The length of engagement for screw and hole of the same material:
 // 2 At / (pi kn_max [1/2 + 0.57735 n (es_min - kn_max)]), which is the
