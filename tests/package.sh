@@ -6,7 +6,7 @@ set -eu
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-expected=tests/transcripts/imperial.out
+expected=tests/program/transcripts/imperial.out
 consumed="Span [1,234.5 m] ? 
 Span = 2.5 E3 m"
 
@@ -22,7 +22,7 @@ warnings=$(groff -man -ww -z build/calc/threadlen.1 2>&1)
 consume() {
     root=$1 sysroot=$2
     rm -rf "$work/consumer"
-    cp -r tests/consumer "$work/consumer"
+    cp -r tests/valueio/consumer "$work/consumer"
     cmake -S "$work/consumer" -B "$work/consumer/build" -DCMAKE_PREFIX_PATH="$root" >/dev/null
     cmake --build "$work/consumer/build" >/dev/null
     shown=$(printf '2500\n' | "$work/consumer/build/consumer")
@@ -33,12 +33,12 @@ consume() {
     case "$flags $libs" in *..* | *-std=*) echo "valueio.pc: $flags $libs"; exit 1 ;; esac
     for standard in c++20 c++23; do
         # shellcheck disable=SC2086 # the flags are words
-        c++ -std=$standard $flags tests/consumer/main.cpp $libs -o "$work/consumer/bypkgconfig"
+        c++ -std=$standard $flags tests/valueio/consumer/main.cpp $libs -o "$work/consumer/bypkgconfig"
         shown=$(printf '2500\n' | "$work/consumer/bypkgconfig")
         [ "$shown" = "$consumed" ] || { echo "consumer (pkg-config, $standard) showed: $shown"; exit 1; }
     done
     # shellcheck disable=SC2086 # the flags are words
-    if c++ -std=c++17 $flags -fsyntax-only tests/consumer/main.cpp 2>"$work/old"; then
+    if c++ -std=c++17 $flags -fsyntax-only tests/valueio/consumer/main.cpp 2>"$work/old"; then
         echo "the header compiled under C++17"
         exit 1
     fi
@@ -56,7 +56,7 @@ M10x1.25: nothing"
 consume_engineering() {
     root=$1 sysroot=$2
     rm -rf "$work/engineering"
-    cp -r tests/engineering_consumer "$work/engineering"
+    cp -r tests/engineering/consumer "$work/engineering"
     cmake -S "$work/engineering" -B "$work/engineering/build" -DCMAKE_PREFIX_PATH="$root" >/dev/null
     cmake --build "$work/engineering/build" >/dev/null
     shown=$("$work/engineering/build/engineering_consumer")
@@ -66,7 +66,7 @@ consume_engineering() {
     libs=$(PKG_CONFIG_PATH="$pc" PKG_CONFIG_SYSROOT_DIR="$sysroot" pkg-config --libs threadlen-engineering)
     case "$flags $libs" in *..* | *-std=*) echo "threadlen-engineering.pc: $flags $libs"; exit 1 ;; esac
     # shellcheck disable=SC2086 # the flags are words
-    c++ -std=c++20 $flags tests/engineering_consumer/main.cpp $libs -o "$work/engineering/bypkgconfig"
+    c++ -std=c++20 $flags tests/engineering/consumer/main.cpp $libs -o "$work/engineering/bypkgconfig"
     shown=$("$work/engineering/bypkgconfig")
     [ "$shown" = "$engineered" ] || { echo "engineering consumer (pkg-config) showed: $shown"; exit 1; }
 }

@@ -24,7 +24,7 @@ if x86_64-w64-mingw32-objdump -p "$root/bin/threadlen.exe" | grep -iE 'DLL Name:
     exit 1
 fi
 printf 'i\n\n' | env -u WINEPATH WINEDEBUG=-all wine "$root/bin/threadlen.exe" >"$work/out"
-perl -pe 's/\n/\r\n/' tests/transcripts/imperial.out >"$work/expected"
+perl -pe 's/\n/\r\n/' tests/program/transcripts/imperial.out >"$work/expected"
 cmp "$work/out" "$work/expected" || { echo "winpackage: the packaged program's transcript differs" >&2; exit 1; }
 grep -q 'COMMAND LINE' "$root/MANUAL.txt" || { echo "winpackage: MANUAL.txt is no manual" >&2; exit 1; }
 echo "winpackage: $zip holds the program, the libraries, the licence, the README and the manual; the program runs with no DLL beside it"

@@ -1,4 +1,4 @@
-// The materials table, transcribed from tests/data/tables.json
+// The materials table, transcribed from tests/engineering/data/tables.json
 // (materials_min_tensile_strength), which the tests hold it against: each
 // row whose minimum tensile strength the file marks as read in a source,
 // and the two copper alloys, whose temper R430 is the minimum strength by

@@ -1,4 +1,4 @@
-// One table each, transcribed from tests/data/threads.json (ISO 898-1, SAE
+// One table each, transcribed from tests/engineering/data/threads.json (ISO 898-1, SAE
 // J429), which the tests hold them against.
 #include "threadlen/screw_strengths.h"
 

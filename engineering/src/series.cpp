@@ -1,5 +1,5 @@
 // The standard thread series, one table each, transcribed from
-// tests/data/threads.json and tests/data/tables.json (ISO 261, ASME B1.1),
+// tests/engineering/data/threads.json and tests/engineering/data/tables.json (ISO 261, ASME B1.1),
 // which the tests hold them against.
 #include "threadlen/series.h"
 
@@ -71,7 +71,7 @@ constexpr metric_size metric_sizes_table[] = {
     {65, 3, 0, {4, 3, 2, 1.5}},
     {68, 2, 6, {4, 3, 2, 1.5}},
     // From M70 on, ISO 261 has no coarse pitch (its 6 mm is among the fine
-    // ones); transcribed from tests/data/tables.json.
+    // ones); transcribed from tests/engineering/data/tables.json.
     {70, 3, 0, {6, 4, 3, 2, 1.5}},
     {72, 1, 0, {6, 4, 3, 2, 1.5}},
     {75, 3, 0, {4, 3, 2, 1.5}},
@@ -186,7 +186,7 @@ const unified_size unef_sizes[] = {
 };
 
 // ASME B1.1's constant-pitch series 8-UN, 12-UN and 16-UN, every size that
-// tests/data/tables.json lists for them.
+// tests/engineering/data/tables.json lists for them.
 const unified_size un8_sizes[] = {
     {"1", 1, 8},        {"1-1/16", 1.0625, 8},  {"1-1/8", 1.125, 8}, {"1-3/16", 1.1875, 8},
     {"1-1/4", 1.25, 8}, {"1-5/16", 1.3125, 8},  {"1-3/8", 1.375, 8}, {"1-7/16", 1.4375, 8},

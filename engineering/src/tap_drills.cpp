@@ -1,4 +1,4 @@
-// The tables, transcribed from tests/data/tables.json (metric coarse and
+// The tables, transcribed from tests/engineering/data/tables.json (metric coarse and
 // fine tap drills, number and letter drills, unified 75 % tap drills),
 // which the tests hold them against. Where its sources disagree, the file's
 // resolution is taken (M8 6.8 and M12 10.2, not D - P; #36 for 6-32 UNC; I

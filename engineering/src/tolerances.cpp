@@ -1,5 +1,5 @@
 // The limits of size from the formulas, with the standards' rounding, and
-// the published values built in where they differ: tests/data/
+// the published values built in where they differ: tests/engineering/data/
 // tolerances.json holds the formulas (some recalled, each reproducing the
 // published values listed there), the rounding rules and those values.
 #include "threadlen/tolerances.h"

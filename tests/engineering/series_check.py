@@ -6,9 +6,9 @@ UNC, UNF, UNEF and its constant-pitch 8-UN, 12-UN and 16-UN) from
 against ISO 898-1 and ASME B1.1 as published, and every metric size
 against the dialogue's own results.
 
-    tests/series_check.py THREADS TABLES PROGRAM...
+    tests/engineering/series_check.py THREADS TABLES PROGRAM...
 
-THREADS is tests/data/threads.json, TABLES tests/data/tables.json;
+THREADS is tests/engineering/data/threads.json, TABLES tests/engineering/data/tables.json;
 PROGRAM... the command that runs the program (a cross build's emulator in
 front).
 """

@@ -4,7 +4,7 @@ exactly one row for each line that is neither blank nor a comment, in
 order, with its line number and its text; sizes answered, other lines with
 their error and no result.
 
-    tests/batch_check.py PROGRAM...
+    tests/program/batch_check.py PROGRAM...
 """
 import csv
 import io

@@ -3,11 +3,11 @@
 # itself: its tables of the metric and the unified coarse series. It fails, with
 # the difference, where a committed table is not what the program gives;
 # with --write it puts the program's tables in place.
-#   tests/reference.sh [--write] PROGRAM...
+#   tests/program/reference.sh [--write] PROGRAM...
 # PROGRAM... is the command that runs the program: a cross build's has its
 # emulator in front.
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 write=
 if [ "${1:-}" = --write ]; then
     write=--write
@@ -78,10 +78,10 @@ check() {
     if [ "$write" = --write ]; then
         replace "$file" "$from" "$to" "$table"
     elif ! between "$file" "$from" "$to" | diff -u - "$table"; then
-        echo "$file: the reference table is not what $program gives; tests/reference.sh --write $program" >&2
+        echo "$file: the reference table is not what $program gives; tests/program/reference.sh --write $program" >&2
         status=1
     fi
 }
-check README.md '<!-- reference table: tests/reference.sh -->' '<!-- end of reference table -->' "$work/readme"
-check calc/threadlen.1.in '.\" reference table: tests/reference.sh' '.\" end of reference table' "$work/manual"
+check README.md '<!-- reference table: tests/program/reference.sh -->' '<!-- end of reference table -->' "$work/readme"
+check calc/threadlen.1.in '.\" reference table: tests/program/reference.sh' '.\" end of reference table' "$work/manual"
 exit $status

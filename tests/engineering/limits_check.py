@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Every published limit of size of tests/data/tolerances.json against
+"""Every published limit of size of tests/engineering/data/tolerances.json against
 `threadlen --limits`, as csv read back by Python's csv module (the 3B
 cells aside: 3B is not built in), and the published cells that the
 program builds in over its formulas listed in its manual.
 
-    tests/limits_check.py TOLERANCES MANUAL PROGRAM...
+    tests/engineering/limits_check.py TOLERANCES MANUAL PROGRAM...
 """
 import csv
 import io

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The pipe transcripts of tests/transcripts/cases under valgrind's memcheck:
+# The pipe transcripts of tests/program/transcripts/cases under valgrind's memcheck:
 # no error of any kind, and for each complete run the transcript's own
 # standard output. The cases named, or every case.
 #

@@ -18,7 +18,7 @@ const std::string imperialpcd = "0.2175 in";
 
 }  // namespace
 
-// Lines too long to keep as transcripts (those are in tests/transcripts).
+// Lines too long to keep as transcripts (those are in tests/program/transcripts).
 TEST(badinput, MegabyteAnswersAreReadAsFarAsTheyMakeANumber) {
     // 39 nines read as the double nearest 1e39, which the pitch cannot change.
     const std::string big = "999999999999999939709166371603178586112.0000 in";
