@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <threadlen/decimal.h>
+#include <numtext/decimal.h>
 
 #include "findings.h"
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     double x = 0;
-    std::size_t read = threadlen::read_decimal(text, x);
+    std::size_t read = numtext::read_decimal(text, x);
     if (read > size) std::abort();
     std::size_t plus = !text.empty() && text[0] == '+' ? 1 : 0;
     // "+-1" is no number, nor "++1".

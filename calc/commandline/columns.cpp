@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-#include <threadlen/shortest.h>
+#include <numtext/shortest.h>
 #include <threadlen/units.h>
 
 using namespace threadlen;
+using namespace numtext;
 
 namespace {
 

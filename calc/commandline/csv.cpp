@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include <threadlen/shortest.h>
+#include <numtext/shortest.h>
 
 using namespace threadlen;
+using namespace numtext;
 
 namespace {
 

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <numtext/shortest.h>
 #include <threadlen/materials.h>
-#include <threadlen/shortest.h>
 #include "ending/status.h"
 #include "options.h"
 
 using namespace threadlen;
+using namespace numtext;
 
 namespace {
 

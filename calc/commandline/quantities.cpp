@@ -4,14 +4,15 @@
 #include <cmath>
 #include <cstring>
 
-#include <threadlen/decimal.h>
-#include <threadlen/shortest.h>
+#include <numtext/decimal.h>
+#include <numtext/shortest.h>
 #include <threadlen/tolerances.h>
 #include <threadlen/units.h>
 #include <threadlen/words.h>
 #include "refusal.h"
 
 using namespace threadlen;
+using namespace numtext;
 
 namespace {
 

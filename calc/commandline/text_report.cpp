@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include <threadlen/shortest.h>
+#include <numtext/shortest.h>
 #include "columns.h"
 
 using namespace threadlen;
+using namespace numtext;
 
 namespace {
 

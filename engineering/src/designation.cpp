@@ -11,12 +11,16 @@
 #include <cmath>
 #include <cstdint>
 
-#include "threadlen/decimal.h"
+#include <numtext/decimal.h>
+#include <numtext/shortest.h>
+#include <numtext/tables.h>
 #include "threadlen/profile.h"
-#include "threadlen/shortest.h"
 #include "threadlen/words.h"
 
 namespace threadlen {
+
+using numtext::shortest;
+using numtext::shortest_room;
 
 namespace {
 
@@ -185,9 +189,6 @@ std::string_view plain_unified_worded(std::string_view text, series_id& worded) 
 // strtod gives it (in another rounding mode, rounded as the mode says,
 // where strtod may not follow it); longer texts are read_decimal's, which
 // rounds them as strtod does.
-constexpr double exact_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 bool decimal(std::string_view s, double& x) {
     if (s.empty() || s.size() > 30) return false;
     bool digits = false, point = false;
@@ -209,10 +210,10 @@ bool decimal(std::string_view s, double& x) {
     }
     if (!digits) return false;
     if (significant <= 15 && places <= 22) {
-        x = static_cast<double>(n) / exact_tens[places];
+        x = static_cast<double>(n) / numtext::exact_tens[static_cast<std::size_t>(places)];
         return true;
     }
-    read_decimal(s, x);
+    numtext::read_decimal(s, x);
     return std::isfinite(x);
 }
 

@@ -2,12 +2,14 @@
 // J429), which the tests hold them against.
 #include "threadlen/screw_strengths.h"
 
+#include <numtext/shortest.h>
 #include "inches.h"
-#include "threadlen/shortest.h"
 #include "threadlen/units.h"
 #include "threadlen/words.h"
 
 namespace threadlen {
+
+using numtext::shortest;
 
 namespace {
 

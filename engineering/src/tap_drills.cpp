@@ -12,10 +12,12 @@
 #include <numeric>
 #include <string_view>
 
+#include <numtext/shortest.h>
 #include "inches.h"
-#include "threadlen/shortest.h"
 
 namespace threadlen {
+
+using numtext::shortest;
 
 namespace {
 

@@ -10,10 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "threadlen/decimal.h"
+#include <numtext/decimal.h>
 #include "threadlen/profile.h"
 
 namespace threadlen {
+
+using numtext::read_decimal;
 
 namespace {
 

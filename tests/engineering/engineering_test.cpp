@@ -12,16 +12,17 @@
 #include <random>
 #include <string>
 
+#include <numtext/shortest.h>
 #include <threadlen/designation.h>
 #include <threadlen/engagement.h>
 #include <threadlen/formulas.h>
 #include <threadlen/screw_strengths.h>
 #include <threadlen/series.h>
-#include <threadlen/shortest.h>
 #include <threadlen/tap_drills.h>
 #include <threadlen/tolerances.h>
 
 using namespace threadlen;
+using namespace numtext;
 
 // Each way that drawings, forums and spreadsheets write a size, read as
 // the size it names, with its class.

@@ -16,13 +16,14 @@
 #include <string>
 #include <vector>
 
-#include <threadlen/decimal.h>
+#include <numtext/decimal.h>
+#include <numtext/shortest.h>
 #include <threadlen/designation.h>
-#include <threadlen/shortest.h>
 #include <threadlen/tap_drills.h>
 #include <threadlen/tolerances.h>
 
 using namespace threadlen;
+using namespace numtext;
 
 namespace {
 

@@ -16,9 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include <threadlen/shortest.h>
+#include <numtext/shortest.h>
 
 using namespace threadlen;
+using namespace numtext;
 
 namespace {
 

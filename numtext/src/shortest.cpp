@@ -1,4 +1,4 @@
-#include "threadlen/shortest.h"
+#include "numtext/shortest.h"
 
 #include <bit>
 #include <charconv>
@@ -6,58 +6,11 @@
 #include <cstdint>
 #include <cstring>
 
-namespace threadlen {
+#include "numtext/tables.h"
+
+namespace numtext {
 
 namespace {
-
-__extension__ typedef unsigned __int128 uint128;
-
-// A double's bits as m 2^e, m an integer (53 bits for a normal number).
-struct binary {
-    std::uint64_t m;
-    int e;
-    bool lower_gap_halved;  // a power of two: the next double below is half as far as the next above
-};
-
-binary binary_of(double magnitude) {
-    auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    auto biased = static_cast<int>(bits >> 52 & 0x7ff);
-    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0) return {fraction, -1074, false};
-    return {fraction | std::uint64_t{1} << 52, biased - 1075, fraction == 0 && biased > 1};
-}
-
-// "00" to "99": two digits at a time.
-constexpr auto digit_pairs = [] {
-    struct {
-        char at[200];
-    } t{};
-    for (int i = 0; i < 100; ++i) {
-        t.at[std::size_t{2} * static_cast<std::size_t>(i)] = static_cast<char>('0' + i / 10);
-        t.at[std::size_t{2} * static_cast<std::size_t>(i) + 1] = static_cast<char>('0' + i % 10);
-    }
-    return t;
-}();
-
-constexpr std::uint64_t tens[] = {1,
-                                  10,
-                                  100,
-                                  1000,
-                                  10000,
-                                  100000,
-                                  1000000,
-                                  10000000,
-                                  100000000,
-                                  1000000000,
-                                  10000000000,
-                                  100000000000,
-                                  1000000000000,
-                                  10000000000000,
-                                  100000000000000,
-                                  1000000000000000,
-                                  10000000000000000,
-                                  100000000000000000,
-                                  1000000000000000000};
 
 void put_pair(char* at, std::uint32_t pair) { std::memcpy(at, &digit_pairs.at[std::size_t{2} * pair], 2); }
 
@@ -393,4 +346,4 @@ std::string fixed(double x, int places) {
     return std::string(text, static_cast<std::size_t>(fixed(text, x, places)));
 }
 
-}  // namespace threadlen
+}  // namespace numtext

@@ -1,13 +1,13 @@
 // Decimal numbers read whatever the locale: a program's or a caller's
 // setlocale() changes no reading of the library's, and none depends on a
 // C library's conversion, whose last bit differs between platforms.
-#ifndef THREADLEN_DECIMAL_H
-#define THREADLEN_DECIMAL_H
+#ifndef NUMTEXT_DECIMAL_H
+#define NUMTEXT_DECIMAL_H
 
 #include <cstddef>
 #include <string_view>
 
-namespace threadlen {
+namespace numtext {
 
 // Reads the decimal number at the start of text as strtod reads one in the
 // "C" locale: an optional sign, digits with an optional point ("10",
@@ -19,6 +19,6 @@ namespace threadlen {
 // "1e" and "1e+" are read as "1", as strtod reads them.
 std::size_t read_decimal(std::string_view text, double& x);
 
-}  // namespace threadlen
+}  // namespace numtext
 
 #endif

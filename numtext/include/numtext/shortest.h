@@ -1,10 +1,10 @@
 // Numbers as the names of sizes and machine-readable output write them.
-#ifndef THREADLEN_SHORTEST_H
-#define THREADLEN_SHORTEST_H
+#ifndef NUMTEXT_SHORTEST_H
+#define NUMTEXT_SHORTEST_H
 
 #include <string>
 
-namespace threadlen {
+namespace numtext {
 
 // The shortest text that reads back as the same double ("1.5", "0.25"),
 // byte for byte as std::to_chars writes it. Returns the length of the
@@ -25,6 +25,6 @@ std::string shortest_fixed(double x);
 int fixed(char* out, double x, int places);
 std::string fixed(double x, int places);
 
-}  // namespace threadlen
+}  // namespace numtext
 
 #endif

@@ -4,13 +4,15 @@
 // exact comparison: the estimate is within a few units in the last place,
 // and the doubles around it are compared with the decimal in big integers
 // until the one below it is found, then rounded as the current mode rounds.
-#include "threadlen/decimal.h"
+#include "numtext/decimal.h"
+
+#include "numtext/tables.h"
 
 #include <bit>
 #include <cstdint>
 #include <limits>
 
-namespace threadlen {
+namespace numtext {
 
 namespace {
 
@@ -180,28 +182,12 @@ int compare_with(const decimal_digits& d, const big& digits, std::uint64_t m, in
 
 // ---- doubles -------------------------------------------------------------------
 
-struct binary {
-    std::uint64_t m;  // the integer significand
-    int k;            // the power of two
-};
-
-binary binary_of(double magnitude) {
-    auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    auto biased = static_cast<int>(bits >> 52 & 0x7ff);
-    std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0) return {fraction, -1074};
-    return {fraction | std::uint64_t{1} << 52, biased - 1075};
-}
-
 double next_up(double magnitude) {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) + 1);
 }
 double next_down(double magnitude) {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) - 1);
 }
-
-constexpr double exact_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The digits' value within a few units in the last place: the first 19 as
 // an integer, scaled by exact powers of ten, each step rounded once.
@@ -242,7 +228,7 @@ double slow_path(const decimal_digits& d) {
     big digits = of_digits(d);
     auto against = [&](double y) {
         binary b = binary_of(y);
-        return compare_with(d, digits, b.m, b.k);
+        return compare_with(d, digits, b.m, b.e);
     };
     double below = estimate(d);
     while (below > 0 && against(below) < 0) below = next_down(below);
@@ -250,7 +236,7 @@ double slow_path(const decimal_digits& d) {
     if (against(below) == 0) return below;
     binary b = binary_of(below);
     // The midpoint to the next double, (2m + 1) 2^(k - 1).
-    int side = compare_with(d, digits, 2 * b.m + 1, b.k - 1);
+    int side = compare_with(d, digits, 2 * b.m + 1, b.e - 1);
     return rounded(below,
                    side < 0    ? between::under_half
                    : side == 0 ? between::half
@@ -282,4 +268,4 @@ std::size_t read_decimal(std::string_view text, double& x) {
     return read;
 }
 
-}  // namespace threadlen
+}  // namespace numtext
