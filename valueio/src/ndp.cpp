@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <numtext/tables.h>
 #include <valueio/valueio.h>
 
 #include "internal.h"
@@ -57,7 +58,7 @@ int trial_decimals(double x, std::int8_t kind, char letter) {
 namespace {
 
 // GCC's and Clang's 128-bit integer, on every platform the library builds for.
-__extension__ typedef unsigned __int128 u128;
+using u128 = numtext::uint128;
 
 // A finite positive value as m 2^-s, m below 2^53, exactly.
 struct binary {
@@ -66,6 +67,9 @@ struct binary {
 };
 
 // From the bits of a normal double: 1.f 2^(e - 1023) = (2^52 + f) 2^(e - 1075).
+// numtext::binary_of is its twin for every double; this one, for the
+// normal ones that reach it, keeps the exponent as the shift that the
+// routes take, without the branch for subnormals.
 binary split(double a) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &a, sizeof bits);
@@ -90,25 +94,11 @@ u128 divided(u128 n, u128 d) {
     return q;
 }
 
-// The powers of ten the routes use, as tables: 10^0 to 10^22, exact as
-// doubles, and 10^0 to 10^38 as 128-bit integers.
-template <class T, std::size_t n>
-constexpr std::array<T, n> powers_of_ten() {
-    std::array<T, n> p{};
-    T x = 1;
-    for (T& e : p) {
-        e = x;
-        x *= 10;
-    }
-    return p;
-}
+// The powers of ten the routes use, from the one table: 10^0 to 10^38 as
+// 128-bit integers, 10^0 to 10^22 as exact doubles.
+u128 ten_to(int n) { return numtext::wide_tens[static_cast<std::size_t>(n)]; }
 
-constexpr auto double_powers = powers_of_ten<double, 23>();
-constexpr auto whole_powers = powers_of_ten<u128, 39>();
-
-u128 ten_to(int n) { return whole_powers[static_cast<std::size_t>(n)]; }
-
-double exact_power(int n) { return double_powers[static_cast<std::size_t>(n)]; }
+double exact_power(int n) { return numtext::exact_tens[static_cast<std::size_t>(n)]; }
 
 // strtod's reading of a trial text in the value's own type, as the
 // trial loop reads it: a float rounds the double once more.

@@ -9,6 +9,8 @@
 
 #include <valueio/valueio.h>
 
+#include <numtext/tables.h>
+
 #include "internal.h"
 #include "platform.h"
 
@@ -16,12 +18,7 @@ namespace valueio::detail {
 
 namespace {
 
-constexpr char digit_pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-void put_pair(char* at, std::uint64_t pair) { std::memcpy(at, digit_pairs + 2 * pair, 2); }
+void put_pair(char* at, std::uint64_t pair) { std::memcpy(at, numtext::digit_pairs.at + 2 * pair, 2); }
 
 // n's last width digits, zeros in front, ending at end; where they begin.
 char* backwards(char* end, std::uint64_t n, int width) {
@@ -42,9 +39,6 @@ char* backwards(char* end, std::uint64_t n) {
     return p;
 }
 
-constexpr std::uint64_t powers_of_ten[] = {1,       10,       100,       1000,       10000,      100000,
-                                           1000000, 10000000, 100000000, 1000000000, 10000000000};
-
 }  // namespace
 
 // "%.<count>f" of a value whose digits are known: the sign, the digits
@@ -57,8 +51,9 @@ int decimal_text(char* out, bool negative, std::uint64_t digits, int count) {
     char* p = end;
     std::uint64_t whole = digits;
     if (count > 0) {
-        whole = digits / powers_of_ten[count];
-        p = backwards(end, digits - whole * powers_of_ten[count], count);
+        auto power = numtext::tens[static_cast<std::size_t>(count)];
+        whole = digits / power;
+        p = backwards(end, digits - whole * power, count);
         *--p = '.';
     }
     p = backwards(p, whole);
