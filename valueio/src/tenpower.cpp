@@ -2,6 +2,8 @@
 // (C libraries differ by an ulp or more, so engineering texts would). The
 // table holds the decimal literals 1e-323 to 1e308, which the compiler
 // converts to the nearest double; 1e-324 is nearer to 0 than to any double.
+// Of them, 10^0 to 10^22 are exact, as numtext::exact_tens holds them;
+// the others are rounded, which no table of exact powers can hold.
 #include <cmath>
 
 #include "internal.h"
