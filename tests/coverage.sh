@@ -10,5 +10,5 @@ cmake --workflow --preset coverage
 # The builds that pause at an instant of the key wait compile the terminal
 # file with another layout; gcovr cannot merge the two.
 paused='build-coverage/tests/CMakeFiles/threadlen_at_.*'
-gcovr --root . --filter 'calc/' --filter 'engineering/' --filter 'valueio/' --exclude-directories "$paused" build-coverage
-gcovr --root . --filter 'calc/' --filter 'engineering/' --filter 'valueio/' --exclude-directories "$paused" --branches build-coverage
+gcovr --root . --filter 'calc/' --filter 'engineering/' --filter 'numtext/' --filter 'valueio/' --exclude-directories "$paused" build-coverage
+gcovr --root . --filter 'calc/' --filter 'engineering/' --filter 'numtext/' --filter 'valueio/' --exclude-directories "$paused" --branches build-coverage
