@@ -189,6 +189,9 @@ double next_down(double magnitude) {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) - 1);
 }
 
+// 10^n for n from 0 to 22, exactly.
+double exact_ten(std::int64_t n) { return exact_tens[static_cast<std::size_t>(n)]; }
+
 // The digits' value within a few units in the last place: the first 19 as
 // an integer, scaled by exact powers of ten, each step rounded once.
 double estimate(const decimal_digits& d) {
@@ -199,7 +202,7 @@ double estimate(const decimal_digits& d) {
     auto x = static_cast<double>(w);
     for (; e > 22; e -= 22) x *= 1e22;
     for (; e < -22; e += 22) x /= 1e22;
-    x = e >= 0 ? x * exact_tens[e] : x / exact_tens[-e];
+    x = e >= 0 ? x * exact_ten(e) : x / exact_ten(-e);
     return x > std::numeric_limits<double>::max() ? std::numeric_limits<double>::max() : x;
 }
 
@@ -258,8 +261,7 @@ std::size_t read_decimal(std::string_view text, double& x) {
         for (int i = 0; i < d.count; ++i) n = n * 10 + d.digit[i];
         // The sign first, so that a directed mode rounds the signed value.
         double signed_digits = d.negative ? -static_cast<double>(n) : static_cast<double>(n);
-        x = d.exponent >= 0 ? signed_digits * exact_tens[d.exponent]
-                            : signed_digits / exact_tens[-d.exponent];
+        x = d.exponent >= 0 ? signed_digits * exact_ten(d.exponent) : signed_digits / exact_ten(-d.exponent);
         return read;
     } else {
         magnitude = slow_path(d);

@@ -12,6 +12,9 @@ namespace numtext {
 
 namespace {
 
+// 10^n for n from 0 to 19.
+std::uint64_t ten_to(int n) { return tens[static_cast<std::size_t>(n)]; }
+
 void put_pair(char* at, std::uint32_t pair) { std::memcpy(at, &digit_pairs.at[std::size_t{2} * pair], 2); }
 
 // "0000" to "9999": four digits at a time, the eight of a number's chunk
@@ -115,8 +118,8 @@ int shed_zeros(std::uint64_t& digits, int& exponent) {
         return zeros;
     }
     auto shed = [&](int step) {
-        if (digits % tens[step] == 0) {
-            digits /= tens[step];
+        if (digits % ten_to(step) == 0) {
+            digits /= ten_to(step);
             zeros += step;
         }
     };
@@ -173,7 +176,7 @@ int shortest_digits(binary b, std::uint64_t& digits, int& exponent) {
     exponent = k;
     if (up_in != wp_in) {
         digits = up_in ? sp10 : tp10;
-        return (digits >= tens[16] ? 17 : 16) - shed_zeros(digits, exponent);
+        return (digits >= ten_to(16) ? 17 : 16) - shed_zeros(digits, exponent);
     }
     // Of full length: never a multiple of 10, which would be the one above.
     std::uint64_t t = s + 1;
@@ -186,7 +189,7 @@ int shortest_digits(binary b, std::uint64_t& digits, int& exponent) {
         std::uint64_t twice_midpoint = (s + t) << 1;
         digits = vb < twice_midpoint || (vb == twice_midpoint && (s & 1) == 0) ? s : t;
     }
-    return digits >= tens[16] ? 17 : 16;
+    return digits >= ten_to(16) ? 17 : 16;
 }
 
 // The text of digits (count of them) x 10^exponent, where exponent is
@@ -299,7 +302,7 @@ namespace {
 // and the bits shifted out are the remainder to round by.
 std::uint64_t scaled_rounded(double x, int places) {
     binary b = binary_of(x);
-    uint128 product = uint128{b.m} * tens[places];
+    uint128 product = uint128{b.m} * ten_to(places);
     if (b.e >= 0) return static_cast<std::uint64_t>(product << b.e);
     int shift = -b.e;
     if (shift >= 128) return 0;  // below 2^-60: far below a half
@@ -314,7 +317,7 @@ std::uint64_t scaled_rounded(double x, int places) {
 int fixed(char* out, double x, int places) {
     constexpr double exact_below = 9007199254740992.0;  // 2^53: the scaled value fits a double's mantissa
     double magnitude = std::fabs(x);
-    if (!(places >= 0 && places <= 4 && magnitude < exact_below / static_cast<double>(tens[places]))) {
+    if (!(places >= 0 && places <= 4 && magnitude < exact_below / static_cast<double>(ten_to(places)))) {
         // The same digits as printf's in rounding to nearest, and a point
         // whatever the locale: the decimals of the value's exact expansion,
         // rounded half to even.
@@ -326,15 +329,15 @@ int fixed(char* out, double x, int places) {
     std::uint64_t n = scaled_rounded(magnitude, places);
     // Its digits, a zero at least in front of the point: 2^53 has 16.
     int count = places + 1;
-    while (count < 16 && n >= tens[count]) ++count;
+    while (count < 16 && n >= ten_to(count)) ++count;
     char* o = out;
     if (std::signbit(x)) *o++ = '-';
-    std::uint64_t whole = n / tens[places];
+    std::uint64_t whole = n / ten_to(places);
     put_digits(o, whole, count - places);
     o += count - places;
     if (places > 0) {
         *o++ = '.';
-        put_digits(o, n - whole * tens[places], places);
+        put_digits(o, n - whole * ten_to(places), places);
         o += places;
     }
     *o = '\0';
