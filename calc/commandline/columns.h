@@ -38,6 +38,7 @@ enum class quantity {
     internal_pitch_diameter_max,
     internal_major_diameter_min,
     internal_fundamental_deviation,
+    limits_from,
     pitch_diameter,
     tensile_area,
     shear_area,

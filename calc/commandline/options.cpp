@@ -42,7 +42,10 @@ constexpr option options[] = {
      "default with one) or both",
      option_kind::value},
     {option_id::limits, "--limits", nullptr, nullptr,
-     "the classes' limits of size and the tap drill, instead of lengths", option_kind::flag},
+     "the classes' limits of size and the tap drill, instead of\n"
+     "lengths: ISO 965-1's tables (its formulas where they have\n"
+     "no cell, as limits_from says), ASME B1.1's formulas",
+     option_kind::flag},
     {option_id::line_buffered, "--line-buffered", nullptr, nullptr,
      "each row written out as soon as it is made", option_kind::flag},
     {option_id::list_materials, "--list-materials", nullptr, nullptr,

@@ -51,6 +51,29 @@ std::string classes_text(const result& r) {
     return std::string(r.classes.internal.text) + "/" + r.classes.external.text;
 }
 
+// Where a metric size's limits come from, and where a class has no cell of
+// ISO 965-1 at the size's pitch.
+void limits_from_line(const result& r) {
+    if (!r.t.metric) return;
+    switch (r.limits.origin.from) {
+    case limits_source::tables: put_line({"Limits from ISO 965-1's tables"}); break;
+    case limits_source::tables_and_formula:
+        put_line({"Limits from ISO 965-1's tables, and from its formulas where they have no cell"});
+        break;
+    case limits_source::tables_and_published:
+        put_line({"Limits from ISO 965-1's tables and a published value"});
+        break;
+    case limits_source::tables_formula_and_published:
+        put_line(
+            {"Limits from ISO 965-1's tables, from its formulas where they have no cell, and a published "
+             "value"});
+        break;
+    case limits_source::none: break;
+    }
+    if (r.limits.origin.class_absent)
+        put_line({"Note: ISO 965-1 gives no such class at this pitch; its formulas give the limits"});
+}
+
 void tap_drill_line(const result& r) {
     std::printf("%s: %s, %s %% thread, %s\n", column_of(quantity::tap_drill).label,
                 shown_text(r, quantity::tap_drill).c_str(), shown_text(r, quantity::thread_percent).c_str(),
@@ -72,6 +95,7 @@ void write_text_report(const result& r, bool tell_method) {
             "%s, pitch diameter up to %s\n",
             limit_text(l.major_min, r).c_str(), limit_text(l.pitch_min, r).c_str(),
             limit_text(l.internal_minor_max, r).c_str(), limit_text(l.internal_pitch_max, r).c_str());
+        limits_from_line(r);
     }
     line(r, quantity::tensile_area);
     if (tolerance)
@@ -123,5 +147,6 @@ void write_limits_report(const result& r) {
         shortest_fixed(l.internal_minor_max).c_str(), u, shortest_fixed(l.internal_pitch_min).c_str(),
         shortest_fixed(l.internal_pitch_max).c_str(), u, shortest_fixed(l.internal_major_min).c_str(), u,
         shortest_fixed(l.internal_deviation).c_str(), u);
+    limits_from_line(r);
     tap_drill_line(r);
 }

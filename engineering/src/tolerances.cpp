@@ -4,9 +4,13 @@
 // published values listed there), the rounding rules and those values.
 #include "threadlen/tolerances.h"
 
+#include "iso965_tables.h"
+
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -146,27 +150,79 @@ double internal_pitch_tolerance(int grade, double d, double p) {
     return iso_rounded_mm(factor(grade, internal_pitch_grades) * pitch_tolerance_six(d, p));
 }
 
+// ---- ISO 965-1's tables ------------------------------------------------------------
+
+// A cell of the tables for a size: its value in micrometres, or none, with
+// whether its row is there (a class that ISO 965-1 gives not at that pitch)
+// or not (a pitch or a diameter that the tables have no row for).
+struct table_cell {
+    std::int16_t value = iso965::none;
+    bool row = false;
+};
+
+table_cell deviation_cell(char position, double p) {
+    constexpr std::string_view positions = "efghGH";
+    std::size_t at = positions.find(position);
+    for (const iso965::deviation_row& r : iso965::deviation_rows)
+        if (r.pitch == p && at != std::string_view::npos) return {r.of[at], true};
+    return {};
+}
+
+// A grade's cell by pitch: its place in the row is (grade - first) / step.
+table_cell pitch_cell(std::span<const iso965::pitch_row> rows, int grade, int first, int step, double p) {
+    for (const iso965::pitch_row& r : rows)
+        if (r.pitch == p) return {r.grade[(grade - first) / step], true};
+    return {};
+}
+
+table_cell range_cell(std::span<const iso965::range_row> rows, int grade, int first, double d, double p) {
+    for (const iso965::range_row& r : rows)
+        if (d > r.lower && d <= r.upper && r.pitch == p) return {r.grade[grade - first], true};
+    return {};
+}
+
+// The cell's value in mm where the tables have it, else the formula's; what
+// it was taken from is counted in origin.
+double tabled(table_cell cell, double formula_mm, limits_origin& origin) {
+    if (cell.value != iso965::none) return cell.value / 1000.0;
+    origin.from = limits_source::tables_and_formula;
+    origin.class_absent = origin.class_absent || cell.row;
+    return formula_mm;
+}
+
 void metric_limits(const thread& t, const thread_classes& c, size_limits& l) {
     double d = t.diameter, p = t.pitch;
+    limits_origin& o = l.origin;
+    o.from = limits_source::tables;
+    auto deviation = [&](char position) {
+        return tabled(deviation_cell(position, p), deviation_mm(position, p), o);
+    };
     double d2 = to_thousandth(d - profile::pitch_diameter * p),
            d1 = to_thousandth(d - profile::minor_diameter * p);
     double d3 = to_thousandth(d - profile::root_diameter * p);
     const tolerance_class& e = c.external;
-    double es_pitch = deviation_mm(e.pitch_position, p), es_major = deviation_mm(e.crest_position, p);
+    double es_pitch = deviation(e.pitch_position), es_major = deviation(e.crest_position);
+    double td =
+        tabled(pitch_cell(iso965::major_rows, e.crest_grade, 4, 2, p), major_tolerance(e.crest_grade, p), o);
+    double td2 = tabled(range_cell(iso965::pitch_rows, e.pitch_grade, 3, d, p),
+                        pitch_tolerance(e.pitch_grade, d, p), o);
     l.deviation = es_pitch;
     l.major_max = to_thousandth(d + es_major);
-    l.major_min = to_thousandth(l.major_max - major_tolerance(e.crest_grade, p));
+    l.major_min = to_thousandth(l.major_max - td);
     l.pitch_max = to_thousandth(d2 + es_pitch);
-    l.pitch_min = to_thousandth(l.pitch_max - pitch_tolerance(e.pitch_grade, d, p));
+    l.pitch_min = to_thousandth(l.pitch_max - td2);
     l.minor_max = to_thousandth(d3 + es_pitch);
     const tolerance_class& i = c.internal;
-    double ei_pitch = deviation_mm(i.pitch_position, p), ei_minor = deviation_mm(i.crest_position, p);
+    double ei_pitch = deviation(i.pitch_position), ei_minor = deviation(i.crest_position);
+    double tD1 = tabled(pitch_cell(iso965::internal_minor_rows, i.crest_grade, 4, 1, p),
+                        internal_minor_tolerance(i.crest_grade, p), o);
+    double tD2 = tabled(range_cell(iso965::internal_pitch_rows, i.pitch_grade, 4, d, p),
+                        internal_pitch_tolerance(i.pitch_grade, d, p), o);
     l.internal_deviation = ei_pitch;
     l.internal_minor_min = to_thousandth(d1 + ei_minor);
-    l.internal_minor_max = to_thousandth(l.internal_minor_min + internal_minor_tolerance(i.crest_grade, p));
+    l.internal_minor_max = to_thousandth(l.internal_minor_min + tD1);
     l.internal_pitch_min = to_thousandth(d2 + ei_pitch);
-    l.internal_pitch_max =
-        to_thousandth(l.internal_pitch_min + internal_pitch_tolerance(i.pitch_grade, d, p));
+    l.internal_pitch_max = to_thousandth(l.internal_pitch_min + tD2);
     l.internal_major_min = to_thousandth(d + ei_pitch);
 }
 
@@ -202,21 +258,13 @@ void unified_limits(const thread& t, const thread_classes& c, size_limits& l) {
 
 // ---- published cells -------------------------------------------------------------
 
-constexpr const char* engineers_edge = "engineersedge.com, metric internal thread sizes 6H table";
-
+// The published limits that the tables do not give: M12x0.5's TD2 is not
+// in them (P 0.5 is no pitch of the range 11.2-22.4), and the unified
+// formulas miss 1/4-20 UNC 2B's pitch diameter by a ten-thousandth.
 const published_cell cells[] = {
-    {"M3x0.5", "6g", "pitch_diameter_min", 2.580, 2.575, "mastik.pt catalogue p. 711 (ISO 965-2 values)"},
-    {"M9x1", "6H", "internal_pitch_diameter_max", 8.498, 8.500, engineers_edge},
-    {"M9x0.5", "6H", "internal_minor_diameter_max", 8.599, 8.591, engineers_edge},
-    {"M10x1.5", "6H", "internal_pitch_diameter_max", 9.206, 9.196, engineers_edge},
-    {"M10x0.5", "6H", "internal_minor_diameter_max", 9.599, 9.591, engineers_edge},
-    {"M11x0.5", "6H", "internal_minor_diameter_max", 10.599, 10.591, engineers_edge},
-    {"M12x1.5", "6H", "internal_pitch_diameter_max", 11.216, 11.206, engineers_edge},
-    {"M12x1.25", "6H", "internal_pitch_diameter_max", 11.368, 11.358, engineers_edge},
-    {"M12x0.5", "6H", "internal_minor_diameter_max", 11.599, 11.591, engineers_edge},
-    {"M12x0.5", "6H", "internal_pitch_diameter_max", 11.795, 11.793, engineers_edge},
-    {"M14x1.5", "6H", "internal_pitch_diameter_max", 13.216, 13.206, engineers_edge},
-    {"1/4-20 UNC", "2B", "internal_pitch_diameter_max", 0.2224, 0.2223,
+    {"M12x0.5", "6H", &size_limits::internal_pitch_max, 11.795, 11.793,
+     "engineersedge.com, metric internal thread sizes 6H table"},
+    {"1/4-20 UNC", "2B", &size_limits::internal_pitch_max, 0.2224, 0.2223,
      "machinecalcs.com unified thread limits (ASME B1.1), 1/4-20 UNC"},
 };
 
@@ -228,17 +276,27 @@ std::string class_of_diameter(const tolerance_class& c, bool crest) {
            (crest ? c.crest_position : c.pitch_position);
 }
 
+// A limit's side and diameter: the hole's or the screw's, its crest
+// (major or minor) or its pitch diameter.
+bool internal_limit(double size_limits::*limit) {
+    return limit == &size_limits::internal_minor_min || limit == &size_limits::internal_minor_max ||
+           limit == &size_limits::internal_pitch_min || limit == &size_limits::internal_pitch_max ||
+           limit == &size_limits::internal_major_min;
+}
+bool crest_limit(double size_limits::*limit) {
+    return limit == &size_limits::major_max || limit == &size_limits::major_min ||
+           limit == &size_limits::internal_minor_min || limit == &size_limits::internal_minor_max;
+}
+
 void apply_published(const thread& t, const thread_classes& c, size_limits& l) {
     for (const published_cell& cell : cells) {
         if (t.name != cell.size) continue;
-        std::string_view field = cell.field;
-        bool internal = field.rfind("internal_", 0) == 0;
-        bool crest =
-            field.find("minor") != std::string_view::npos || field.find("major") != std::string_view::npos;
-        if (class_of_diameter(internal ? c.internal : c.external, crest) != cell.class_) continue;
-        if (field == "pitch_diameter_min") l.pitch_min = cell.published;
-        if (field == "internal_pitch_diameter_max") l.internal_pitch_max = cell.published;
-        if (field == "internal_minor_diameter_max") l.internal_minor_max = cell.published;
+        const tolerance_class& side = internal_limit(cell.limit) ? c.internal : c.external;
+        if (class_of_diameter(side, crest_limit(cell.limit)) != cell.class_) continue;
+        l.*cell.limit = cell.published;
+        limits_source& from = l.origin.from;
+        if (from == limits_source::tables) from = limits_source::tables_and_published;
+        if (from == limits_source::tables_and_formula) from = limits_source::tables_formula_and_published;
     }
 }
 
@@ -396,5 +454,16 @@ size_limits limits_of(const thread& t, const thread_classes& c) {
 }
 
 std::span<const published_cell> published_cells() { return cells; }
+
+const char* words_of(limits_source from) {
+    switch (from) {
+    case limits_source::tables: return "tables";
+    case limits_source::tables_and_formula: return "tables and formula";
+    case limits_source::tables_and_published: return "tables and published";
+    case limits_source::tables_formula_and_published: return "tables, formula and published";
+    case limits_source::none: break;
+    }
+    return "";
+}
 
 }  // namespace threadlen

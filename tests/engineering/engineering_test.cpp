@@ -379,9 +379,10 @@ TEST(tolerance_method, AtThePitchDiameterItIsTheBasicMethod) {
     EXPECT_EQ(sizes, 352 + 33 + 24 + 25);  // every metric size, every UNC, UNF and UNEF one
 }
 
-// Limits of size by the formulas and, where the published value differs,
-// by the table of published cells; the full list of published limits is
-// the command line's test.
+// Limits of size from ISO 965-1's tables, from its formulas where they
+// have no cell, and the published values kept over them; the full list of
+// published limits is the command line's test, every cell of the tables
+// the check of iso965_tables.json.
 TEST(tolerances, LimitsAsTheTablesListThem) {
     size_limits m = limits_of(size("M10"), classes("6g", true));
     EXPECT_EQ(m.major_max, 9.968);
@@ -391,8 +392,22 @@ TEST(tolerances, LimitsAsTheTablesListThem) {
     EXPECT_EQ(m.minor_max, 8.128);
     EXPECT_EQ(m.deviation, -0.032);
     EXPECT_EQ(m.internal_minor_max, 8.676);
-    EXPECT_EQ(m.internal_pitch_max, 9.206);  // published; the formula gives 9.196
-    EXPECT_EQ(limits_of(size("M11x1.5"), classes("6H", true)).internal_pitch_max, 10.196);  // as printed
+    EXPECT_EQ(m.internal_pitch_max, 9.206);  // the tables' TD2 180; the formula gives 9.196
+    EXPECT_EQ(m.origin.from, limits_source::tables);
+    // The tables' TD2 180, as M10x1.5's; the formula and one chart give 170.
+    EXPECT_EQ(limits_of(size("M11x1.5"), classes("6H", true)).internal_pitch_max, 10.206);
+    EXPECT_EQ(limits_of(size("M10x0.75"), classes("6g", true)).deviation,
+              -0.022);  // the formula gives -0.024
+    // P 0.5 is no pitch of the range 5.6-11.2: Td2 and TD2 from the formula.
+    size_limits fine = limits_of(size("M10x0.5"), classes("6H/6g", true));
+    EXPECT_EQ(fine.origin.from, limits_source::tables_and_formula);
+    EXPECT_FALSE(fine.origin.class_absent);
+    // 6H at P 0.25 is absent from the tables: the formula, and a note.
+    size_limits small = limits_of(size("M1"), classes("6H/6g", true));
+    EXPECT_EQ(small.origin.from, limits_source::tables_and_formula);
+    EXPECT_TRUE(small.origin.class_absent);
+    EXPECT_EQ(limits_of(size("M12x0.5"), classes("6H", true)).origin.from,
+              limits_source::tables_formula_and_published);
     EXPECT_EQ(limits_of(size("M6"), classes("6g", true)).deviation, -0.026);  // 26 um, R40 26.5, 0.026
     EXPECT_EQ(limits_of(size("M10"), classes("5H6H/4h", true)).internal_pitch_max, 9.026 + 0.140);
     size_limits u = limits_of(size("1/4-20"), classes("2B/2A", false));

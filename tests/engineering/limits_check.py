@@ -23,11 +23,13 @@ SCREW = {"pd_max": "pitch_diameter_max", "pd_min": "pitch_diameter_min", "major_
          "major_min": "major_diameter_min", "allowance": "fundamental_deviation"}
 HOLE = {"pd_max": "internal_pitch_diameter_max", "pd_min": "internal_pitch_diameter_min",
         "minor_min": "internal_minor_diameter_min", "minor_max": "internal_minor_diameter_max"}
-# The cells whose published value the program builds in over its formula's,
-# each with the published value that the manual lists.
-CELLS = [("M10x1.5", "9.206"), ("M12x1.5", "11.216"), ("M14x1.5", "13.216"), ("M12x1.25", "11.368"),
-         ("M9x1", "8.498"), ("M12x0.5", "11.795"), ("M9x0.5", "8.599"), ("M10x0.5", "9.599"), ("M11x0.5", "10.599"),
-         ("M12x0.5", "11.599"), ("M3x0.5", "2.580"), ("1/4\\-20", "0.2224")]
+# The cells whose published value the program builds in over its tables'
+# or formula's, each with the published value that the manual lists.
+CELLS = [("M12x0.5", "11.795"), ("1/4\\-20", "0.2224")]
+# The published limits that ISO 965-1's tables overrule, with the tables'
+# value: the one source prints them otherwise.
+OVERRULED = {("M9x1", "6H", "internal_pitch_diameter_max"): (8.498, 8.500),
+             ("M11x1.5", "6H", "internal_pitch_diameter_max"): (10.196, 10.206)}
 
 
 def limits(program, size, cls):
@@ -40,6 +42,10 @@ def limits(program, size, cls):
 
 
 def check(size, cls, field, published, row, count):
+    printed, tables = OVERRULED.get((size, cls, field), (published, published))
+    if printed != published:
+        failures.append(f"{size}-{cls}: {field} is published as {published}, not {printed}")
+    published = tables
     got = row.get(field)
     if got is None or got == "" or float(got) != published:
         failures.append(f"{size}-{cls}: {field} {got}, published {published}")
