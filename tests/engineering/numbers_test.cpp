@@ -22,6 +22,8 @@
 #include <threadlen/tap_drills.h>
 #include <threadlen/tolerances.h>
 
+#include "comma_locale.h"
+
 using namespace threadlen;
 using namespace numtext;
 
@@ -139,16 +141,6 @@ bool same_bits(double a, double b) {
 }
 
 // ---- the locale --------------------------------------------------------------
-
-// A German locale under one of its names, or false where the machine has
-// none (Debian: locales, then localedef -i de_DE -f UTF-8 de_DE.UTF-8).
-bool comma_locale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252", "de-DE"})
-        if (std::setlocale(LC_ALL, name) != nullptr && std::localeconv()->decimal_point[0] == ',')
-            return true;
-    std::setlocale(LC_ALL, "C");
-    return false;
-}
 
 // Everything the library reads and writes with numbers for a few sizes:
 // their names, every limit of size rounded from the formulas, the tap drill,

@@ -9,19 +9,10 @@
 
 #include <valueio/valueio.h>
 
+#include "comma_locale.h"
 #include "console.h"
 
 namespace {
-
-// A German locale under one of its names, or false where the machine has
-// none (Debian: locales, then localedef -i de_DE -f UTF-8 de_DE.UTF-8).
-bool comma_locale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252", "de-DE"})
-        if (std::setlocale(LC_ALL, name) != nullptr && std::localeconv()->decimal_point[0] == ',')
-            return true;
-    std::setlocale(LC_ALL, "C");
-    return false;
-}
 
 template <class T>
 T answered(const std::string& answer, const char* spec) {
