@@ -18,7 +18,6 @@
 
 #include <numtext/shortest.h>
 
-using namespace threadlen;
 using namespace numtext;
 
 namespace {
