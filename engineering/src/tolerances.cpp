@@ -1,7 +1,9 @@
-// The limits of size from the formulas, with the standards' rounding, and
-// the published values built in where they differ: tests/engineering/data/
-// tolerances.json holds the formulas (some recalled, each reproducing the
-// published values listed there), the rounding rules and those values.
+// The limits of size: metric ones from ISO 965-1's tables (iso965_tables.cpp,
+// made from tests/engineering/data/iso965_tables.json), and from its formulas
+// with their rounding where the tables have no cell; unified ones from ASME
+// B1.1's formulas; the published values that neither gives built in over
+// them. tests/engineering/data/tolerances.json holds the formulas (some
+// recalled), the rounding rules and the published values.
 #include "threadlen/tolerances.h"
 
 #include "iso965_tables.h"
