@@ -48,16 +48,22 @@ void append_value(std::string& out, const cell& c) {
 
 }  // namespace
 
-void write_json_start() { std::putc('[', stdout); }
+void write_json_start(const std::vector<const column*>& shown, std::vector<std::string>& keys) {
+    keys.clear();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        std::string key = i > 0 ? ", " : "";
+        append_quoted(key, shown[i]->name);
+        keys.push_back(key + ": ");
+    }
+    std::putc('[', stdout);
+}
 
-void write_json_row(const std::vector<const column*>& shown, const result& r, bool first,
-                    std::string& object) {
+void write_json_row(const std::vector<const column*>& shown, const std::vector<std::string>& keys,
+                    const result& r, bool first, std::string& object) {
     object = first ? "\n  {" : ",\n  {";
     needs_met met = needs_of(r);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (i > 0) object += ", ";
-        append_quoted(object, shown[i]->name);
-        object += ": ";
+        object += keys[i];
         append_value(object, value_of(*shown[i], r, met));
     }
     object += '}';

@@ -8,10 +8,12 @@
 
 #include "columns.h"
 
-void write_json_start();
+// The array's opening, and each column's key as every row writes it
+// (", \"size\": "), made once for the rows.
+void write_json_start(const std::vector<const column*>& shown, std::vector<std::string>& keys);
 // A row is made in object, whose room the next one reuses.
-void write_json_row(const std::vector<const column*>& shown, const result& r, bool first,
-                    std::string& object);
+void write_json_row(const std::vector<const column*>& shown, const std::vector<std::string>& keys,
+                    const result& r, bool first, std::string& object);
 void write_json_end(bool any_row);
 
 #endif

@@ -26,7 +26,7 @@ report begin_report(const request& q, bool several, std::span<const result> meas
         break;
     case output_format::json:
         out.shown = data_columns(q);
-        write_json_start();
+        write_json_start(out.shown, out.keys);
         break;
     default:
         if (!several) break;
@@ -40,7 +40,7 @@ report begin_report(const request& q, bool several, std::span<const result> meas
 void write_row(report& out, const result& r) {
     switch (out.format) {
     case output_format::csv: write_csv_row(out.shown, r, out.line); break;
-    case output_format::json: write_json_row(out.shown, r, out.rows == 0, out.line); break;
+    case output_format::json: write_json_row(out.shown, out.keys, r, out.rows == 0, out.line); break;
     default:
         if (out.several)
             write_table_row(out.shown, out.width, &r);
