@@ -32,7 +32,7 @@ report begin_report(const request& q, bool several, std::span<const result> meas
         if (!several) break;
         out.shown = table_columns(q);
         out.width = table_widths(out.shown, measured);
-        write_table_row(out.shown, out.width, nullptr);
+        write_table_row(out.shown, out.width, nullptr, out.line);
     }
     return out;
 }
@@ -43,7 +43,7 @@ void write_row(report& out, const result& r) {
     case output_format::json: write_json_row(out.shown, out.keys, r, out.rows == 0, out.line); break;
     default:
         if (out.several)
-            write_table_row(out.shown, out.width, &r);
+            write_table_row(out.shown, out.width, &r, out.line);
         else if (out.limits_only)
             write_limits_report(r);
         else {

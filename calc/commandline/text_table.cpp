@@ -17,14 +17,20 @@ std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, s
 }
 
 void write_table_row(const std::vector<const column*>& shown, const std::vector<std::size_t>& width,
-                     const result* r) {
-    std::string line;
+                     const result* r, std::string& line) {
+    line.clear();
     for (std::size_t i = 0; i < shown.size(); ++i) {
         std::string cell = r == nullptr ? shown[i]->heading : cell_text(*shown[i], *r);
-        std::string pad(width[i] > cell.size() ? width[i] - cell.size() : 0, ' ');
+        std::size_t pad = width[i] > cell.size() ? width[i] - cell.size() : 0;
         if (i > 0) line += "  ";
         // The last column, if it is text, has no blanks behind it.
-        line += shown[i]->left ? cell + (i + 1 < shown.size() ? pad : "") : pad + cell;
+        if (shown[i]->left) {
+            line += cell;
+            if (i + 1 < shown.size()) line.append(pad, ' ');
+        } else {
+            line.append(pad, ' ');
+            line += cell;
+        }
     }
     // A row whose last cells are empty ends with its last text.
     while (!line.empty() && line.back() == ' ') line.pop_back();

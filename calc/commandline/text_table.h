@@ -13,8 +13,9 @@
 // rows given. A wider cell of a later row lengthens its own line.
 std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, std::span<const result> rows);
 
-// A row, or the heading where there is none.
+// A row, or the heading where there is none, made in line, whose room the
+// next row reuses.
 void write_table_row(const std::vector<const column*>& shown, const std::vector<std::size_t>& width,
-                     const result* r);
+                     const result* r, std::string& line);
 
 #endif
