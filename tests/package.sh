@@ -14,6 +14,17 @@ Span = 2.5 E3 m"
 warnings=$(groff -man -ww -z build/calc/threadlen.1 2>&1)
 [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
 
+# The compiler's flags and the libraries of an installed pkg-config file
+# NAME.pc under a root, in flags and libs: whole paths, no standard of its
+# own.
+pkg_flags() {
+    name=$1 root=$2 sysroot=$3
+    pc=$(dirname "$(find "$root" -name "$name.pc")")
+    flags=$(PKG_CONFIG_PATH="$pc" PKG_CONFIG_SYSROOT_DIR="$sysroot" pkg-config --cflags "$name")
+    libs=$(PKG_CONFIG_PATH="$pc" PKG_CONFIG_SYSROOT_DIR="$sysroot" pkg-config --libs "$name")
+    case "$flags $libs" in *..* | *-std=*) echo "$name.pc: $flags $libs"; exit 1 ;; esac
+}
+
 # A program outside this tree that uses the valueio under a root, built
 # once with CMake and with pkg-config alone under C++20 and C++23 (the
 # consumer's own standard: the file names none), and refused, with the
@@ -27,10 +38,7 @@ consume() {
     cmake --build "$work/consumer/build" >/dev/null
     shown=$(printf '2500\n' | "$work/consumer/build/consumer")
     [ "$shown" = "$consumed" ] || { echo "consumer (CMake) showed: $shown"; exit 1; }
-    pc=$(dirname "$(find "$root" -name valueio.pc)")
-    flags=$(PKG_CONFIG_PATH="$pc" PKG_CONFIG_SYSROOT_DIR="$sysroot" pkg-config --cflags valueio)
-    libs=$(PKG_CONFIG_PATH="$pc" PKG_CONFIG_SYSROOT_DIR="$sysroot" pkg-config --libs valueio)
-    case "$flags $libs" in *..* | *-std=*) echo "valueio.pc: $flags $libs"; exit 1 ;; esac
+    pkg_flags valueio "$root" "$sysroot"
     for standard in c++20 c++23; do
         # shellcheck disable=SC2086 # the flags are words
         c++ -std=$standard $flags tests/valueio/consumer/main.cpp $libs -o "$work/consumer/bypkgconfig"
@@ -61,10 +69,7 @@ consume_engineering() {
     cmake --build "$work/engineering/build" >/dev/null
     shown=$("$work/engineering/build/engineering_consumer")
     [ "$shown" = "$engineered" ] || { echo "engineering consumer (CMake) showed: $shown"; exit 1; }
-    pc=$(dirname "$(find "$root" -name threadlen-engineering.pc)")
-    flags=$(PKG_CONFIG_PATH="$pc" PKG_CONFIG_SYSROOT_DIR="$sysroot" pkg-config --cflags threadlen-engineering)
-    libs=$(PKG_CONFIG_PATH="$pc" PKG_CONFIG_SYSROOT_DIR="$sysroot" pkg-config --libs threadlen-engineering)
-    case "$flags $libs" in *..* | *-std=*) echo "threadlen-engineering.pc: $flags $libs"; exit 1 ;; esac
+    pkg_flags threadlen-engineering "$root" "$sysroot"
     # shellcheck disable=SC2086 # the flags are words
     c++ -std=c++20 $flags tests/engineering/consumer/main.cpp $libs -o "$work/engineering/bypkgconfig"
     shown=$("$work/engineering/bypkgconfig")

@@ -171,15 +171,16 @@ static_assert(methods[0].by == method::basic && methods[1].by == method::toleran
                   methods[2].by == method::both,
               "the methods' rows in the order that name_of reads them");
 
-// "text, csv, json": the names of a table, for a message.
+// "text, csv, json", "sae1, sae2, sae5, sae8": a word of each row of a
+// table, for a message.
 template <class T>
-std::string names_of(std::span<const T> table) {
-    std::string names;
+std::string words_of_rows(std::span<const T> table, const char* T::*word) {
+    std::string words;
     for (const T& t : table) {
-        if (!names.empty()) names += ", ";
-        names += t.name;
+        if (!words.empty()) words += ", ";
+        words += t.*word;
     }
-    return names;
+    return words;
 }
 
 }  // namespace
@@ -192,17 +193,8 @@ bool read_format(std::string_view text, output_format& format, usage_error& e) {
             format = f.format;
             return true;
         }
-    return refuse(e, "no such format (" + names_of<format_name>(formats) + ")", text);
-}
-
-// The SAE grades' words as a message lists them: "sae1, sae2, sae5, sae8".
-std::string grade_words() {
-    std::string words;
-    for (const screw_grade& g : sae_grades()) {
-        if (!words.empty()) words += ", ";
-        words += g.word;
-    }
-    return words;
+    return refuse(e, "no such format (" + words_of_rows<format_name>(formats, &format_name::name) + ")",
+                  text);
 }
 
 // A number is read in place; a class, a grade or a material is looked up.
@@ -223,7 +215,7 @@ bool read_screw_strength(std::string_view text, strength& s, usage_error& e) {
     if (numeric(text) && materials_named(text).empty())
         return refuse(e,
                       "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, " +
-                          grade_words() + ", or a screw's material)",
+                          words_of_rows(sae_grades(), &screw_grade::word) + ", or a screw's material)",
                       text);
     return material_for(text, true, s.named, e);
 }
@@ -279,7 +271,8 @@ bool read_method(std::string_view text, method& m, usage_error& e) {
             m = n.by;
             return true;
         }
-    return refuse(e, "no such method (" + names_of<method_name>(methods) + ")", text);
+    return refuse(e, "no such method (" + words_of_rows<method_name>(methods, &method_name::name) + ")",
+                  text);
 }
 
 bool read_ratio(std::string_view text, double& ratio, usage_error& e) {
