@@ -18,16 +18,34 @@ namespace threadlen {
 namespace {
 
 // A tapped part's strength: one band, whatever the size.
-constexpr strength_band any_size(double strength) { return {0, true, 0, strength}; }
+constexpr strength_band any_size(double strength) { return {0, true, 0, strength, 0}; }
+
+// tau_B / R_m by kind, VDI 2230-1:2015 (tables 6 and 7, a range's lower
+// end: a lower shear strength asks a longer length) and 2003. 2015's values
+// are second-hand transcriptions of the tables; brass has none in VDI and
+// takes 0.60 (recalled, the ISO/TR method's one ratio), as grey iron's
+// 2003 value 1.1 is recalled.
+constexpr shear_ratios structural_steel{0.80, 0.6};
+constexpr shear_ratios tempering_steel{0.65, 0.6};
+constexpr shear_ratios grey_iron{1.15, 1.1};
+constexpr shear_ratios nodular_iron{0.90, 0.90};
+constexpr shear_ratios wrought_aluminium{0.60, 0.70};
+constexpr shear_ratios brass{0.60, 0.60};
+constexpr shear_ratios solution_annealed{0.80, 0.80};      // A2-50, A4-50
+constexpr shear_ratios cold_worked_austenite{0.65, 0.65};  // F60/90: A4-70, A4-80
+constexpr shear_ratios a2_70{0.72, 0.65};                  // table 7's own; 2003 as F60/90
+constexpr shear_ratios a2_80{0.68, 0.65};
+constexpr shear_ratios bolt_8_8{0.65, 0.6};   // ASTM A193 B7, 125 ksi: nearest 8.8
+constexpr shear_ratios bolt_12_9{0.60, 0.6};  // ASTM A574, 170-180 ksi: as 12.9
 
 const material table[] = {
     // Structural steels, EN 10025-2 Table 7.
-    {"S235JR", "S235JR", "EN 10025-2", false, false, "3 mm <= t <= 100 mm", {any_size(360)}},
-    {"S275JR", "S275JR", "EN 10025-2", false, false, "3 mm <= t <= 100 mm", {any_size(410)}},
-    {"S355J2", "S355J2", "EN 10025-2", false, false, "3 mm <= t <= 100 mm", {any_size(470)}},
+    {"S235JR", "S235JR", "EN 10025-2", false, false, "3 mm <= t <= 100 mm", {any_size(360)}, structural_steel},
+    {"S275JR", "S275JR", "EN 10025-2", false, false, "3 mm <= t <= 100 mm", {any_size(410)}, structural_steel},
+    {"S355J2", "S355J2", "EN 10025-2", false, false, "3 mm <= t <= 100 mm", {any_size(470)}, structural_steel},
     // Steel for quenching and tempering, EN 10083-2.
-    {"C45+N", "C45+N", "EN 10083-2", false, false, "d <= 16 mm", {any_size(620)}},
-    {"C45+QT", "C45+QT", "EN 10083-2", false, false, "d <= 16 mm (t <= 8 mm)", {any_size(700)}},
+    {"C45+N", "C45+N", "EN 10083-2", false, false, "d <= 16 mm", {any_size(620)}, tempering_steel},
+    {"C45+QT", "C45+QT", "EN 10083-2", false, false, "d <= 16 mm (t <= 8 mm)", {any_size(700)}, tempering_steel},
     // Grey cast iron, EN 1561 Table 1.
     {"EN-GJL-150",
      "EN-GJL-150",
@@ -35,35 +53,35 @@ const material table[] = {
      false,
      false,
      "separately cast test piece (30 mm bar)",
-     {any_size(150)}},
+     {any_size(150)}, grey_iron},
     {"EN-GJL-200",
      "EN-GJL-200",
      "EN 1561",
      false,
      false,
      "separately cast test piece (30 mm bar)",
-     {any_size(200)}},
+     {any_size(200)}, grey_iron},
     {"EN-GJL-250",
      "EN-GJL-250",
      "EN 1561",
      false,
      false,
      "separately cast test piece (30 mm bar)",
-     {any_size(250)}},
+     {any_size(250)}, grey_iron},
     {"EN-GJL-300",
      "EN-GJL-300",
      "EN 1561",
      false,
      false,
      "separately cast test piece (30 mm bar)",
-     {any_size(300)}},
+     {any_size(300)}, grey_iron},
     {"EN-GJL-350",
      "EN-GJL-350",
      "EN 1561",
      false,
      false,
      "separately cast test piece (30 mm bar)",
-     {any_size(350)}},
+     {any_size(350)}, grey_iron},
     // Spheroidal graphite cast iron, EN 1563.
     {"EN-GJS-400-15",
      "EN-GJS-400-15",
@@ -71,21 +89,21 @@ const material table[] = {
      false,
      false,
      "separately cast sample (later editions: relevant wall thickness <= 30 mm)",
-     {any_size(400)}},
+     {any_size(400)}, nodular_iron},
     {"EN-GJS-500-7",
      "EN-GJS-500-7",
      "EN 1563",
      false,
      false,
      "separately cast sample (later editions: relevant wall thickness <= 30 mm)",
-     {any_size(500)}},
+     {any_size(500)}, nodular_iron},
     {"EN-GJS-600-3",
      "EN-GJS-600-3",
      "EN 1563",
      false,
      false,
      "separately cast sample (later editions: relevant wall thickness <= 30 mm)",
-     {any_size(600)}},
+     {any_size(600)}, nodular_iron},
     // Aluminium alloys: extruded bar (EN 755-2, ASTM B221) and plate (EN 485-2).
     {"6061-T6 (T6510, T6511)",
      "6061-T6",
@@ -93,43 +111,43 @@ const material table[] = {
      false,
      true,
      "all thicknesses (elongation 8 % t <= 0.249 in, 10 % t >= 0.250 in)",
-     {any_size(38)}},
-    {"EN AW-6082-T6", "EN AW-6082-T6|6082-T6", "EN 755-2", false, false, "D <= 20 mm", {any_size(295)}},
+     {any_size(38)}, wrought_aluminium},
+    {"EN AW-6082-T6", "EN AW-6082-T6|6082-T6", "EN 755-2", false, false, "D <= 20 mm", {any_size(295)}, wrought_aluminium},
     {"EN AW-6082-T6/T651",
      "EN AW-6082-T6|EN AW-6082-T651|6082-T6|6082-T651",
      "EN 485-2",
      false,
      false,
      "0.4 < t <= 6 mm",
-     {any_size(310)}},
+     {any_size(310)}, wrought_aluminium},
     {"EN AW-7075-T6 (T6510, T6511)",
      "EN AW-7075-T6|7075-T6",
      "EN 755-2",
      false,
      false,
      "D <= 25 mm",
-     {any_size(540)}},
+     {any_size(540)}, wrought_aluminium},
     {"EN AW-5083-O/H111",
      "EN AW-5083-O|EN AW-5083-H111|5083-O|5083-H111",
      "EN 485-2",
      false,
      false,
      "0.2 < t <= 50 mm",
-     {any_size(275)}},
+     {any_size(275)}, wrought_aluminium},
     {"EN AW-2024-T3 (T3510, T3511)",
      "EN AW-2024-T3|2024-T3",
      "EN 755-2",
      false,
      false,
      "D <= 50 mm",
-     {any_size(450)}},
+     {any_size(450)}, wrought_aluminium},
     {"EN AW-2024-T351",
      "EN AW-2024-T351|2024-T351",
      "EN 485-2",
      false,
      false,
      "12.5 < t <= 40 mm (T3 sheet 1.5-3 mm: 435/290)",
-     {any_size(430)}},
+     {any_size(430)}, wrought_aluminium},
     // Copper alloys, EN 12164: the temper R430 is the minimum strength.
     {"CW614N (CuZn39Pb3) R430",
      "CW614N R430|CW614N|CuZn39Pb3|CuZn39Pb3 R430",
@@ -137,14 +155,14 @@ const material table[] = {
      false,
      false,
      "round 2-40 mm (recalled range)",
-     {any_size(430)}},
+     {any_size(430)}, brass},
     {"CW617N (CuZn40Pb2) R430",
      "CW617N R430|CW617N|CuZn40Pb2|CuZn40Pb2 R430",
      "EN 12164 / EN 12165",
      false,
      false,
      "round 2-40 mm (recalled)",
-     {any_size(430)}},
+     {any_size(430)}, brass},
     // US grey cast iron and structural steel.
     {"ASTM A48 Class 30",
      "ASTM A48 Class 30",
@@ -152,23 +170,23 @@ const material table[] = {
      false,
      true,
      "test bar A/B/C/S per controlling section",
-     {any_size(30)}},
-    {"ASTM A48 Class 40", "ASTM A48 Class 40", "ASTM A48", false, true, "test bar A/B/C/S", {any_size(40)}},
+     {any_size(30)}, grey_iron},
+    {"ASTM A48 Class 40", "ASTM A48 Class 40", "ASTM A48", false, true, "test bar A/B/C/S", {any_size(40)}, grey_iron},
     {"ASTM A36",
      "ASTM A36",
      "ASTM A36",
      false,
      true,
      "plates, shapes, bars (yield 32 ksi for plates over 8 in)",
-     {any_size(58)}},
+     {any_size(58)}, structural_steel},
     // Stainless screws, ISO 3506-1, to M39 (older editions held classes 70
     // and 80 to M20 or M24; the manual names them).
-    {"A2-50", "A2-50", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 500}}},
-    {"A4-50", "A4-50", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 500}}},
-    {"A2-70", "A2-70", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 700}}},
-    {"A4-70", "A4-70", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 700}}},
-    {"A2-80", "A2-80", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 800}}},
-    {"A4-80", "A4-80", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 800}}},
+    {"A2-50", "A2-50", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 500, 0}}, solution_annealed},
+    {"A4-50", "A4-50", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 500, 0}}, solution_annealed},
+    {"A2-70", "A2-70", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 700, 0}}, a2_70},
+    {"A4-70", "A4-70", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 700, 0}}, cold_worked_austenite},
+    {"A2-80", "A2-80", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 800, 0}}, a2_80},
+    {"A4-80", "A4-80", "ISO 3506-1", true, false, "up to M39", {{0, false, 39, 800, 0}}, cold_worked_austenite},
     // ASTM inch bolts and socket head cap screws.
     {"ASTM A307 Grade A",
      "ASTM A307 Grade A",
@@ -176,21 +194,21 @@ const material table[] = {
      true,
      true,
      "1/4 in to 4 in",
-     {{0.25, true, 4, 60}}},
+     {{0.25, true, 4, 60, 0}}, structural_steel},
     {"ASTM A193 B7",
      "ASTM A193 B7",
      "ASTM A193",
      true,
      true,
      "up to 7 in",
-     {{0, false, 2.5, 125}, {2.5, false, 4, 115}, {4, false, 7, 100}}},
+     {{0, false, 2.5, 125, 0}, {2.5, false, 4, 115, 0}, {4, false, 7, 100, 0}}, bolt_8_8},
     {"ASTM A574",
      "ASTM A574",
      "ASTM A574",
      true,
      true,
      "0.060 in to 4 in",
-     {{0.06, true, 0.5, 180}, {0.5, false, 4, 170}}},
+     {{0.06, true, 0.5, 180, 140}, {0.5, false, 4, 170, 135}}, bolt_12_9},
 };
 
 // A name as it is matched: lower case, without blanks and hyphens.
@@ -237,6 +255,8 @@ error strength_for_size(const material& m, const thread& t, size_strength& s) {
                            : named + (m.inch ? " is for inch screws" : " is for metric screws")};
     }
     s = given_strength(band->strength, m.inch);
+    s.proof = band->proof;
+    s.shear = m.shear;
     s.source = names_standard ? std::string(designation) : std::string(m.standard) + ", " + m.designation;
     if (!m.screw) s.source += std::string(", ") + m.band;
     return {};

@@ -13,27 +13,36 @@ using numtext::shortest;
 
 namespace {
 
-// ISO 898-1: the minimum tensile strength Rm,min of each class in MPa; 8.8
-// has two, 9.8 holds up to 16 mm only.
+// tau_B / R_m of VDI 2230-1:2015's table 7 for 8.8, 10.9 and 12.9; a class
+// or grade of like strength takes the nearest of those by R_m, the classes
+// below 8.8 and SAE grades 1 and 2 structural steel's (the lower end of
+// table 6's 0.80-0.85). The 2003 edition has 0.6 for every steel.
+constexpr shear_ratios below_8_8{0.80, 0.6};
+constexpr shear_ratios as_8_8{0.65, 0.6};
+constexpr shear_ratios as_10_9{0.62, 0.6};
+constexpr shear_ratios as_12_9{0.60, 0.6};
+
+// ISO 898-1: the minimum tensile strength Rm,min and the proof stress
+// Sp,nom of each class in MPa; 8.8 has two, 9.8 holds up to 16 mm only.
 const screw_grade classes[] = {
-    {"4.6", "ISO 898-1 class 4.6", true, {{0, true, 0, 400}}},
-    {"4.8", "ISO 898-1 class 4.8", true, {{0, true, 0, 420}}},
-    {"5.6", "ISO 898-1 class 5.6", true, {{0, true, 0, 500}}},
-    {"5.8", "ISO 898-1 class 5.8", true, {{0, true, 0, 520}}},
-    {"6.8", "ISO 898-1 class 6.8", true, {{0, true, 0, 600}}},
-    {"8.8", "ISO 898-1 class 8.8", true, {{0, true, 16, 800}, {16, false, 0, 830}}},
-    {"9.8", "ISO 898-1 class 9.8", true, {{0, true, 16, 900}}},
-    {"10.9", "ISO 898-1 class 10.9", true, {{0, true, 0, 1040}}},
-    {"12.9", "ISO 898-1 class 12.9", true, {{0, true, 0, 1220}}},
+    {"4.6", "ISO 898-1 class 4.6", true, {{0, true, 0, 400, 225}}, below_8_8},
+    {"4.8", "ISO 898-1 class 4.8", true, {{0, true, 0, 420, 310}}, below_8_8},
+    {"5.6", "ISO 898-1 class 5.6", true, {{0, true, 0, 500, 280}}, below_8_8},
+    {"5.8", "ISO 898-1 class 5.8", true, {{0, true, 0, 520, 380}}, below_8_8},
+    {"6.8", "ISO 898-1 class 6.8", true, {{0, true, 0, 600, 440}}, below_8_8},
+    {"8.8", "ISO 898-1 class 8.8", true, {{0, true, 16, 800, 580}, {16, false, 0, 830, 600}}, as_8_8},
+    {"9.8", "ISO 898-1 class 9.8", true, {{0, true, 16, 900, 650}}, as_8_8},
+    {"10.9", "ISO 898-1 class 10.9", true, {{0, true, 0, 1040, 830}}, as_10_9},
+    {"12.9", "ISO 898-1 class 12.9", true, {{0, true, 0, 1220, 970}}, as_12_9},
 };
 
-// SAE J429: the minimum tensile strength of each grade in ksi, from 1/4 in
-// through 1-1/2 in.
+// SAE J429: the minimum tensile strength and the proof stress of each
+// grade in ksi, from 1/4 in through 1-1/2 in.
 const screw_grade grades[] = {
-    {"sae1", "SAE J429 grade 1", false, {{0.25, true, 1.5, 60}}},
-    {"sae2", "SAE J429 grade 2", false, {{0.25, true, 0.75, 74}, {0.75, false, 1.5, 60}}},
-    {"sae5", "SAE J429 grade 5", false, {{0.25, true, 1, 120}, {1, false, 1.5, 105}}},
-    {"sae8", "SAE J429 grade 8", false, {{0.25, true, 1.5, 150}}},
+    {"sae1", "SAE J429 grade 1", false, {{0.25, true, 1.5, 60, 33}}, below_8_8},
+    {"sae2", "SAE J429 grade 2", false, {{0.25, true, 0.75, 74, 55}, {0.75, false, 1.5, 60, 33}}, below_8_8},
+    {"sae5", "SAE J429 grade 5", false, {{0.25, true, 1, 120, 85}, {1, false, 1.5, 105, 74}}, as_8_8},
+    {"sae8", "SAE J429 grade 8", false, {{0.25, true, 1.5, 150, 120}}, as_10_9},
 };
 
 }  // namespace
@@ -83,11 +92,24 @@ error strength_for_size(const screw_grade& grade, const thread& t, size_strength
     }
     s = given_strength(band->strength, !grade.metric);
     s.source = grade.source;
+    s.proof = band->proof;
+    s.shear = grade.shear;
+    s.grade = &grade;
     return {};
 }
 
 size_strength given_strength(double value, bool inch) {
-    return {inch ? value * mpa_per_ksi : value, value, inch, "given"};
+    size_strength s;
+    s.mpa = inch ? value * mpa_per_ksi : value;
+    s.value = value;
+    s.inch = inch;
+    s.source = "given";
+    return s;
+}
+
+double in_unit_of(const thread& t, double mpa, double value, bool inch) {
+    if (t.metric) return mpa;
+    return (inch ? value : mpa / mpa_per_ksi) * 1000;
 }
 
 }  // namespace threadlen

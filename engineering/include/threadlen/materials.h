@@ -31,6 +31,7 @@ struct material {
     // Its strengths, in its own unit: one for a tapped part's material,
     // one a band of diameters for a screw's.
     strength_band bands[3];
+    shear_ratios shear;  // tau_B / R_m of its kind
 };
 
 std::span<const material> materials();

@@ -19,6 +19,15 @@ struct strength_band {
     bool from_equal;
     double upto;
     double strength;  // 0: no band
+    double proof;     // the proof stress, in the same unit; 0 where the standard sets none
+};
+
+// The shear strength over the tensile strength, tau_B / R_m, that VDI
+// 2230-1 gives for a material's kind, by its edition; 0 where it gives
+// none (a strength given as a bare number has no kind).
+struct shear_ratios {
+    double edition_2015;
+    double edition_2003;
 };
 
 // A property class or grade: the word that names it on the command line,
@@ -29,6 +38,7 @@ struct screw_grade {
     const char* source;  // "ISO 898-1 class 8.8", "SAE J429 grade 5"
     bool metric;
     strength_band bands[2];
+    shear_ratios shear;
 };
 
 std::span<const screw_grade> property_classes();
@@ -48,7 +58,16 @@ struct size_strength {
     double value = 0;    // in MPa, or in ksi where inch
     bool inch = false;   // of the inch system's units
     std::string source;  // "ISO 898-1 class 8.8", "EN 1561, EN-GJL-250, ..."; "given" for a number
+    double proof = 0;    // the proof stress in the unit of value; 0 where there is none
+    shear_ratios shear{};
+    const screw_grade* grade = nullptr;  // the class or grade it is of; nullptr for a material or a number
 };
+
+// A stress in the unit that makes a force of the thread's areas: MPa
+// (N/mm^2) for a metric thread, psi (lbf/in^2) for a unified one. A value
+// in ksi is multiplied by 1000 exactly, so that a grade's loads are its
+// published ones.
+double in_unit_of(const thread& t, double mpa, double value, bool inch);
 
 // The class's or grade's strength for the thread; an error of the kind
 // not_for_size where it holds for other diameters or the other system,
