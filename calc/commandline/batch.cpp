@@ -139,7 +139,7 @@ int run_batch(const request& q) {
                 r.error = why;
             }
             if (r.error.empty()) {
-                too_short = too_short || (r.length_given && !r.enough);
+                too_short = too_short || falls_short(r);
             } else {
                 bad_line = true;
                 tell_bad_line(number, r.error, line, got != read::too_long);

@@ -27,9 +27,51 @@ std::string in_unit(const std::string& number, const result& r, const char* powe
 std::string missing(double x) { return fixed4(std::ceil(x * 1e4) / 1e4); }
 std::string short_ratio(double x) { return fixed4(std::floor(x * 1e4) / 1e4); }
 
+// A force in the size's unit, to the whole newton or pound.
+std::string force(double x, const result& r) { return fixed(x, 0) + (r.t.metric ? " N" : " lbf"); }
+
+const char* failure_words(failure f) {
+    switch (f) {
+    case failure::hole_threads: return "hole threads";
+    case failure::screw_threads: return "screw threads";
+    default: return "screw";
+    }
+}
+
+const char* carries_words(load_verdict v) {
+    switch (v) {
+    case load_verdict::screw_breaks: return "screw breaks";
+    case load_verdict::too_short: return "too short";
+    default: return "holds";
+    }
+}
+
+double hole_shear(const result& r) {
+    return r.by == method::tolerance ? r.te.internal_shear_per_length : r.ve.hole_shear_per_length;
+}
+
+const char* governing(const result& r) {
+    bool hole = r.by == method::tolerance ? r.te.hole_governs : r.ve.hole_governs;
+    return hole ? "hole" : "screw";
+}
+
 std::string verdict(const result& r) {
     return r.enough ? "enough" : "too short by " + missing(r.e.length - r.length) + " " + unit_of(r.t);
 }
+
+}  // namespace
+
+std::string load_verdict_text(const result& r) {
+    std::string times = shortest(r.safety_required) + " x " + force(r.load, r);
+    switch (r.carries) {
+    case load_verdict::screw_breaks: return "the screw breaks below " + times;
+    case load_verdict::too_short:
+        return "too short for " + times + " by " + missing(r.length_for_load - r.length) + " " + unit_of(r.t);
+    default: return "carries " + times;
+    }
+}
+
+namespace {
 
 // A length as a multiple of the diameter, as drawings give it: 0.82 D.
 std::string diameters(double multiple) { return fixed(multiple, 2) + " D"; }
@@ -132,10 +174,10 @@ constexpr column table[] = {
      false, [](const result& r) { return number(r.e.shear_per_length); },
      [](const result& r) { return in_unit(fixed4(r.e.shear_per_length), r, "^2/") + unit_of(r.t); }},
     {quantity::internal_shear_area, "internal_shear_area", nullptr, "Hole thread shear area",
-     shown::with_tolerance, needs::tolerance, true, false,
-     [](const result& r) { return number(r.te.internal_shear_per_length); },
+     shown::with_limits_method, needs::limits, true, false,
+     [](const result& r) { return r.by == method::basic ? none() : number(hole_shear(r)); },
      [](const result& r) {
-         return in_unit(fixed4(r.te.internal_shear_per_length), r, "^2/") + unit_of(r.t);
+         return r.by == method::basic ? std::string() : in_unit(fixed4(hole_shear(r)), r, "^2/") + unit_of(r.t);
      }},
     {quantity::engagement_same_material, "engagement_same_material", nullptr,
      "Length of engagement, same material", shown::with_ratio, needs::result, true, false,
@@ -157,9 +199,19 @@ constexpr column table[] = {
     {quantity::threads, "threads", "Threads", nullptr, shown::always, needs::result, true, false,
      [](const result& r) { return number(r.e.threads); },
      [](const result& r) { return fixed4(r.e.threads); }},
-    {quantity::governs, "governs", nullptr, nullptr, shown::with_tolerance, needs::tolerance, true, true,
-     [](const result& r) { return text(r.te.hole_governs ? "hole" : "screw"); },
-     [](const result& r) { return std::string(r.te.hole_governs ? "hole" : "screw"); }},
+    {quantity::governs, "governs", nullptr, nullptr, shown::with_limits_method, needs::limits, true, true,
+     [](const result& r) { return r.by == method::basic ? none() : text(governing(r)); },
+     [](const result& r) { return std::string(r.by == method::basic ? "" : governing(r)); }},
+    {quantity::strength_ratio_rs, "strength_ratio_rs", nullptr, "Strength ratio R_S", shown::with_vdi,
+     needs::vdi, true, false, [](const result& r) { return number(r.ve.strength_ratio); },
+     [](const result& r) { return fixed4(r.ve.strength_ratio); }},
+    {quantity::c2, "c2", nullptr, nullptr, shown::with_vdi, needs::vdi, true, false,
+     [](const result& r) { return number(r.ve.c2); }, [](const result& r) { return fixed4(r.ve.c2); }},
+    {quantity::c3, "c3", nullptr, nullptr, shown::with_vdi, needs::vdi, true, false,
+     [](const result& r) { return number(r.ve.c3); }, [](const result& r) { return fixed4(r.ve.c3); }},
+    {quantity::effective_engagement, "effective_engagement", nullptr, "Effective length of engagement",
+     shown::with_vdi, needs::vdi, true, false, [](const result& r) { return number(r.ve.effective); },
+     [](const result& r) { return in_unit(fixed4(r.ve.effective), r); }},
     {quantity::length, "length", "Length", "Given length", shown::with_length, needs::result, true, false,
      [](const result& r) { return number(r.length); },
      [](const result& r) { return in_unit(fixed4(r.length), r); }},
@@ -171,12 +223,15 @@ constexpr column table[] = {
     {quantity::verdict, nullptr, "Verdict", nullptr, shown::with_verdict, needs::nothing, false, true,
      [](const result&) { return none(); },
      [](const result& r) {
-         return !r.error.empty() ? r.error : r.length_given ? verdict(r) : std::string();
+         return !r.error.empty() ? r.error
+                : r.load_given   ? load_verdict_text(r)
+                : r.length_given ? verdict(r)
+                                 : std::string();
      }},
-    {quantity::screw_strength, "screw_strength_mpa", nullptr, "Screw strength", shown::with_materials,
+    {quantity::screw_strength, "screw_strength_mpa", nullptr, "Screw strength", shown::with_screw,
      needs::result, true, false, [](const result& r) { return number(r.screw.mpa); },
      [](const result& r) { return strength_text(r.screw, r.t); }},
-    {quantity::screw_source, "screw_source", nullptr, nullptr, shown::with_materials, needs::result, true,
+    {quantity::screw_source, "screw_source", nullptr, nullptr, shown::with_screw, needs::result, true,
      true, [](const result& r) { return text(r.screw.source); },
      [](const result& r) { return r.screw.source; }},
     {quantity::hole_strength, "hole_strength_mpa", nullptr, "Hole strength", shown::with_materials,
@@ -184,6 +239,49 @@ constexpr column table[] = {
      [](const result& r) { return strength_text(r.hole, r.t); }},
     {quantity::hole_source, "hole_source", nullptr, nullptr, shown::with_materials, needs::result, true, true,
      [](const result& r) { return text(r.hole.source); }, [](const result& r) { return r.hole.source; }},
+    {quantity::shear_ratio_hole, "shear_ratio_hole", nullptr, nullptr, shown::with_vdi, needs::vdi, true,
+     false, [](const result& r) { return number(r.shear_ratio_hole); },
+     [](const result& r) { return shortest(r.shear_ratio_hole); }},
+    {quantity::shear_ratio_screw, "shear_ratio_screw", nullptr, nullptr, shown::with_vdi, needs::vdi, true,
+     false, [](const result& r) { return number(r.shear_ratio_screw); },
+     [](const result& r) { return shortest(r.shear_ratio_screw); }},
+    {quantity::breaking_load, "breaking_load", "Breaking load", "Breaking load", shown::with_screw,
+     needs::result, true, false, [](const result& r) { return number(r.loads.breaking); },
+     [](const result& r) { return force(r.loads.breaking, r); }},
+    {quantity::proof_load, "proof_load", nullptr, "Proof load", shown::with_screw, needs::result, true, false,
+     [](const result& r) { return r.loads.proof == 0 ? none() : number(r.loads.proof); },
+     [](const result& r) { return r.loads.proof == 0 ? std::string() : force(r.loads.proof, r); }},
+    {quantity::loads_from, "loads_from", nullptr, nullptr, shown::with_screw, needs::result, true, true,
+     [](const result& r) { return text(words_of(r.loads.from)); },
+     [](const result& r) { return std::string(words_of(r.loads.from)); }},
+    {quantity::stripping_load_hole, "stripping_load_hole", nullptr, "Stripping load, hole threads",
+     shown::with_length_loads, needs::result, true, false,
+     [](const result& r) { return number(r.stripping_hole); },
+     [](const result& r) { return force(r.stripping_hole, r); }},
+    {quantity::stripping_load_screw, "stripping_load_screw", nullptr, "Stripping load, screw threads",
+     shown::with_length_loads, needs::result, true, false,
+     [](const result& r) { return number(r.stripping_screw); },
+     [](const result& r) { return force(r.stripping_screw, r); }},
+    {quantity::fails_first, "fails_first", "Fails first", "Fails first", shown::with_length_loads,
+     needs::result, true, true, [](const result& r) { return text(failure_words(r.fails_first)); },
+     [](const result& r) { return std::string(failure_words(r.fails_first)); }},
+    {quantity::load, "load", nullptr, "Load", shown::with_load, needs::result, true, false,
+     [](const result& r) { return number(r.load); }, [](const result& r) { return force(r.load, r); }},
+    {quantity::safety_required, "safety_required", nullptr, nullptr, shown::with_load, needs::result, true,
+     false, [](const result& r) { return number(r.safety_required); },
+     [](const result& r) { return shortest(r.safety_required); }},
+    {quantity::safety_factor, "safety_factor", "Safety", "Safety factor", shown::with_load, needs::result, true,
+     false, [](const result& r) { return number(r.safety_factor); },
+     [](const result& r) { return short_ratio(r.safety_factor); }},
+    {quantity::length_for_load, "length_for_load", "For load", "Length for the load", shown::with_load,
+     needs::result, true, false,
+     [](const result& r) { return r.length_for_load_exists ? number(r.length_for_load) : none(); },
+     [](const result& r) {
+         return r.length_for_load_exists ? in_unit(missing(r.length_for_load), r) : std::string("none");
+     }},
+    {quantity::load_verdict, "load_verdict", nullptr, nullptr, shown::with_load, needs::result, true, true,
+     [](const result& r) { return text(carries_words(r.carries)); },
+     [](const result& r) { return std::string(carries_words(r.carries)); }},
     {quantity::tap_drill, "tap_drill", "Tap drill", "Tap drill", shown::with_tap_drill, needs::limits, false,
      false, [](const result& r) { return text(r.drill.name); },
      [](const result& r) { return r.drill.name + (r.t.metric ? " mm" : ""); }},
@@ -218,21 +316,31 @@ bool tolerance_rows(const request& q) {
     return false;
 }
 
+// Rows computed at the classes' limits: by the tolerance method or by
+// Alexander's.
+bool limits_rows(const request& q) { return tolerance_rows(q) || vdi_in_play(q); }
+
 bool shown_for(const column& c, const request& q, bool in_text) {
     if (q.limits_only && c.length) return false;
     switch (c.when) {
     case shown::with_method: return method_in_play(q);
     case shown::with_classes: return method_in_play(q) || q.limits_only;
     case shown::in_limits: return q.limits_only;
-    case shown::with_tolerance_limits: return q.limits_only || (!in_text && tolerance_rows(q));
+    case shown::with_tolerance_limits: return q.limits_only || (!in_text && limits_rows(q));
     case shown::with_tolerance: return !q.limits_only && tolerance_rows(q) && !in_text;
-    case shown::with_tap_drill: return q.limits_only || (!in_text && tolerance_rows(q));
+    case shown::with_limits_method: return !q.limits_only && limits_rows(q) && !in_text;
+    case shown::with_vdi: return vdi_in_play(q) && !in_text;
+    case shown::with_tap_drill: return q.limits_only || (!in_text && limits_rows(q));
     case shown::with_ratio: return !in_text || ratio_in_play(q);
     case shown::with_length: return q.length.given;
-    case shown::with_materials: return q.screw.given;
+    case shown::with_materials: return q.hole.given;
+    case shown::with_screw: return q.screw.given;
+    case shown::with_length_loads: return q.screw.given && q.length.given;
+    case shown::with_load: return q.load.given;
     case shown::in_batch: return q.batch;
     case shown::with_errors: return rows_may_fail(q);
-    case shown::with_verdict: return !q.limits_only && (q.length.given || (rows_may_fail(q) && !q.batch));
+    case shown::with_verdict:
+        return !q.limits_only && (q.length.given || q.load.given || (rows_may_fail(q) && !q.batch));
     default: return true;
     }
 }

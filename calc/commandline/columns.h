@@ -51,6 +51,10 @@ enum class quantity {
     engagement_diameters,
     threads,
     governs,
+    strength_ratio_rs,
+    c2,
+    c3,
+    effective_engagement,
     length,
     margin,
     enough,
@@ -59,6 +63,19 @@ enum class quantity {
     screw_source,
     hole_strength,
     hole_source,
+    shear_ratio_hole,
+    shear_ratio_screw,
+    breaking_load,
+    proof_load,
+    loads_from,
+    stripping_load_hole,
+    stripping_load_screw,
+    fails_first,
+    load,
+    safety_required,
+    safety_factor,
+    length_for_load,
+    load_verdict,
     tap_drill,
     tap_drill_diameter,
     thread_percent,
@@ -70,7 +87,11 @@ enum class shown {
     always,
     with_ratio,  // in csv and json always (the ratio is 1 without one), in text where a ratio is in play
     with_length,
-    with_materials,
+    with_materials,  // where both strengths are given
+    with_screw,      // where the screw's strength is given: its loads
+    with_length_loads,  // the loads of a given length, where the screw's strength is known
+    with_load,          // --load's
+    with_vdi,           // Alexander's method's own quantities
     in_batch,      // the rows of standard input's lines
     with_errors,   // where a row may have no result: a batch, or a table of a screw that holds for some sizes
     with_verdict,  // where a row has a verdict: a length given, or an error to tell
@@ -79,12 +100,13 @@ enum class shown {
     in_limits,     // with --limits only
     with_tolerance_limits,  // the four limits of the tolerance method: with it, and with --limits
     with_tolerance,         // the tolerance method's own quantities
+    with_limits_method,     // what the tolerance method and Alexander's share: the hole's shear area, which governs
     with_tap_drill,         // with the tolerance method, and with --limits
 };
 
 // What a cell needs to have a value: nothing, the size that a row names, or
 // its whole result. A row whose size or result is missing leaves it empty.
-enum class needs { nothing, size, result, limits, tolerance };
+enum class needs { nothing, size, result, limits, tolerance, vdi };
 
 // A value as csv and json write it.
 // A count (a line's number) is written in its digits, where a number's
@@ -125,7 +147,7 @@ std::vector<const column*> table_columns(const request& q);
 // Which of the things that columns need a row has, found once for all of
 // its cells: here, with value_of, so that a row's cells are read without
 // a call for each.
-using needs_met = std::array<bool, static_cast<std::size_t>(needs::tolerance) + 1>;
+using needs_met = std::array<bool, static_cast<std::size_t>(needs::vdi) + 1>;
 inline needs_met needs_of(const result& r) {
     bool whole = r.sized && r.error.empty();
     needs_met met{};
@@ -134,6 +156,7 @@ inline needs_met needs_of(const result& r) {
     met[static_cast<std::size_t>(needs::result)] = whole;
     met[static_cast<std::size_t>(needs::limits)] = whole && r.limited;
     met[static_cast<std::size_t>(needs::tolerance)] = whole && r.by == method::tolerance;
+    met[static_cast<std::size_t>(needs::vdi)] = whole && by_vdi(r.by);
     return met;
 }
 
@@ -150,6 +173,10 @@ std::string cell_text(const column& c, const result& r);
 constexpr std::size_t data_room = 48;
 char* put_data(char* at, const cell& c);
 void append_data(std::string& out, const cell& c);
+
+// What a load meets, as text tells it: "carries 2 x 20000 N", "the screw
+// breaks below 2 x 20000 N", "too short for 2 x 20000 N by 1.2345 mm".
+std::string load_verdict_text(const result& r);
 
 // A number as text shows it: four decimals.
 std::string fixed4(double x);

@@ -59,7 +59,7 @@ int run_on_arguments(const request& q) {
                 r.t = s.size;
                 r.error = why;
             }
-            too_short = too_short || (r.error.empty() && r.length_given && !r.enough);
+            too_short = too_short || falls_short(r);
             results.push_back(r);
         }
     report out = begin_report(q, q.table != nullptr || sizes.size() > 1, results);

@@ -25,9 +25,22 @@ constexpr option options[] = {
      "multiplied by J = screw/hole where J > 1",
      option_kind::value},
     {option_id::ratio, "--ratio", nullptr, "J", "the strength ratio itself ({ratio})", option_kind::value},
+    {option_id::shear_ratio, "--shear-ratio", nullptr, "HOLE[/SCREW]",
+     "shear over tensile strength for the VDI 2230 methods,\n"
+     "in place of the materials' own (0.1 to 2)",
+     option_kind::value},
     {option_id::length, "--length", nullptr, "L",
      "a length of engagement to check (mm or in behind it\n"
      "where it is in the other unit)",
+     option_kind::value},
+    {option_id::load, "--load", nullptr, "F",
+     "a tensile load on the screw (N, kN, lbf or kip behind\n"
+     "it; bare, in N or lbf as the size): the safety factor\n"
+     "and the length that carries it",
+     option_kind::value},
+    {option_id::safety, "--safety", nullptr, "S",
+     "the safety factor that the load needs (1 to 20; 1 by\n"
+     "default)",
      option_kind::value},
     {option_id::table, "--table", nullptr, "SERIES", "every size of {series}", option_kind::value},
     {option_id::format, "--format", nullptr, "FORMAT", "text (the default), csv or json", option_kind::value},
@@ -39,7 +52,9 @@ constexpr option options[] = {
     {option_id::method, "--method", nullptr, "METHOD",
      "basic (the dialogue's; the default without a class),\n"
      "tolerance (FED-STD-H28/2B at the classes' limits; the\n"
-     "default with one) or both",
+     "default with one), vdi2230 (Alexander's method, VDI\n"
+     "2230-1:2015), vdi2230-2003, both (basic and tolerance)\n"
+     "or all (basic, tolerance and vdi2230)",
      option_kind::value},
     {option_id::limits, "--limits", nullptr, nullptr,
      "the classes' limits of size and the tap drill, instead of\n"
@@ -123,6 +138,9 @@ bool take(request& r, const option& o, std::string_view value, usage_error& e) {
     case option_id::hole: return read_hole_strength(value, r.hole, e);
     case option_id::ratio: r.ratio_given = true; return read_ratio(value, r.ratio, e);
     case option_id::length: return read_length(value, r.length, e);
+    case option_id::load: return read_load(value, r.load, e);
+    case option_id::safety: r.safety_given = true; return read_safety(value, r.safety, e);
+    case option_id::shear_ratio: return read_shear_option(value, r.shear, e);
     case option_id::format: return read_format(value, r.format, e);
     case option_id::tolerance_class: return read_class_option(value, r.classes, e);
     case option_id::method: return read_method(value, r.chosen, e);
@@ -133,6 +151,36 @@ bool take(request& r, const option& o, std::string_view value, usage_error& e) {
         return true;
     default: return true;
     }
+}
+
+// What a load and Alexander's method need: the screw's strength, and a
+// kind for each material where its shear ratio is not given. A strength
+// given as a number has none: the program does not guess one.
+bool forces_hold(const request& r, usage_error& e) {
+    if (r.load.given && !r.screw.given)
+        return refuse(e, "a load needs the screw's strength (--screw)", option_of(option_id::load).name);
+    if (r.safety_given && !r.load.given)
+        return refuse(e, "a safety factor is that of a load (--load)", option_of(option_id::safety).name);
+    bool vdi = vdi_in_play(r);
+    if (r.shear.given && !vdi)
+        return refuse(e, "a shear ratio is for the VDI 2230 methods (--method vdi2230, vdi2230-2003 or all)",
+                      option_of(option_id::shear_ratio).name);
+    if (!vdi) return true;
+    if (!r.screw.given)
+        return refuse(e, "the VDI 2230 method needs the screw's strength (--screw)",
+                      option_of(option_id::method).name);
+    auto kindless = [](const strength& s) { return s.grade == nullptr && s.named == nullptr; };
+    if (r.hole.given && kindless(r.hole) && r.shear.hole == 0)
+        return refuse(e,
+                      "a hole given by its strength has no kind for its shear strength: give it with "
+                      "--shear-ratio HOLE",
+                      option_of(option_id::hole).name);
+    if (kindless(r.screw) && r.shear.screw == 0 && (r.hole.given || r.shear.hole == 0))
+        return refuse(e,
+                      "a screw given by its strength has no kind for its shear strength: give it with "
+                      "--shear-ratio HOLE/SCREW",
+                      option_of(option_id::screw).name);
+    return true;
 }
 
 }  // namespace
@@ -217,9 +265,9 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
     }
     std::vector<std::string> sizes;
     if (!joined_sizes(words, sizes, e)) return false;
-    if (r.screw.given != r.hole.given)
-        return refuse(e, "the strength ratio needs both materials",
-                      option_of(r.screw.given ? option_id::screw : option_id::hole).name);
+    // A screw alone is a screw in a hole of its own material.
+    if (r.hole.given && !r.screw.given)
+        return refuse(e, "the strength ratio needs both materials", option_of(option_id::hole).name);
     if (r.ratio_given && r.screw.given)
         return refuse(e, "the strength ratio is given twice", option_of(option_id::ratio).name);
     int sources = (r.table != nullptr ? 1 : 0) + (r.batch ? 1 : 0) + (sizes.empty() ? 0 : 1);
@@ -240,17 +288,20 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
     }
     // Limits of size have no length: the options of a length are refused
     // beside them.
-    const std::pair<bool, option_id> of_lengths[] = {{r.chosen != method::unset, option_id::method},
-                                                     {r.screw.given, option_id::screw},
-                                                     {r.hole.given, option_id::hole},
-                                                     {r.ratio_given, option_id::ratio},
-                                                     {r.length.given, option_id::length}};
+    const std::pair<bool, option_id> of_lengths[] = {
+        {r.chosen != method::unset, option_id::method}, {r.screw.given, option_id::screw},
+        {r.hole.given, option_id::hole},                {r.ratio_given, option_id::ratio},
+        {r.length.given, option_id::length},            {r.load.given, option_id::load},
+        {r.safety_given, option_id::safety},            {r.shear.given, option_id::shear_ratio}};
     for (const auto& [given, id] : of_lengths)
         if (r.limits_only && given)
             return refuse(e, "--limits gives limits of size, not lengths", option_of(id).name);
+    if (!forces_hold(r, e)) return false;
     if (r.length.given && r.length.unit == length_unit::unstated &&
         unit_of_sizes(r.sizes) == length_unit::unstated)
         return refuse(e, "sizes of both systems: write the length's unit (mm or in)",
                       option_of(option_id::length).name);
+    if (r.load.given && r.load.unit == force_unit::unstated && unit_of_sizes(r.sizes) == length_unit::unstated)
+        return refuse(e, "sizes of both systems: write the load's unit (N or lbf)", option_of(option_id::load).name);
     return r.sizes.empty() || length_fits_sizes(r.length, unit_of_sizes(r.sizes), e);
 }

@@ -32,6 +32,16 @@ constexpr bound ratio_bound = {"a strength ratio", 0.001, 1000, ""};
 // A length in either unit; none is 0 or less.
 constexpr bound length_mm_bound = {"a length", 0, 10000, " mm"},
                 length_in_bound = {"a length", 0, 400, " in"};
+// A load: above 0, and up to what the largest screw of the series carries
+// ten times over.
+constexpr bound load_n_bound = {"a load", 0, 1e9, " N"}, load_lbf_bound = {"a load", 0, 2.2e8, " lbf"};
+constexpr bound safety_bound = {"a safety factor", 1, 20, ""};
+// tau_B / R_m: VDI 2230-1's materials lie between 0.52 and 1.15.
+constexpr bound shear_ratio_bound = {"a shear ratio", 0.1, 2, ""};
+
+// 1 lbf in N: the pound of 0.45359237 kg under the standard gravity of
+// 9.80665 m/s^2.
+constexpr double newtons_per_pound = 4.4482216152605;
 
 bool within(const bound& b, double x) { return x >= b.least && x <= b.most; }
 
@@ -164,12 +174,21 @@ bool looks_like_class(std::string_view s) {
 const format_name formats[] = {
     {"text", output_format::text}, {"csv", output_format::csv}, {"json", output_format::json}};
 
-constexpr method_name methods[] = {{"basic", method::basic, "basic method, as the dialogue"},
-                                   {"tolerance", method::tolerance, "tolerance method, FED-STD-H28/2B"},
-                                   {"both", method::both, nullptr}};
-static_assert(methods[0].by == method::basic && methods[1].by == method::tolerance &&
-                  methods[2].by == method::both,
-              "the methods' rows in the order that name_of reads them");
+constexpr method_name methods[] = {
+    {"basic", method::basic, "basic method, as the dialogue"},
+    {"tolerance", method::tolerance, "tolerance method, FED-STD-H28/2B"},
+    {"vdi2230", method::vdi2230, "Alexander's method, VDI 2230-1:2015"},
+    {"vdi2230-2003", method::vdi2230_2003, "Alexander's method, VDI 2230-1:2003"},
+    {"both", method::both, nullptr},
+    {"all", method::all, nullptr}};
+
+// Each method's row one before its place in method, which begins with unset.
+constexpr bool in_the_order_of_method() {
+    for (std::size_t i = 0; i < std::size(methods); ++i)
+        if (methods[i].by != static_cast<method>(i + 1)) return false;
+    return std::size(methods) == static_cast<std::size_t>(method::all);
+}
+static_assert(in_the_order_of_method(), "the methods' rows in the order of method, one for each");
 
 // "text, csv, json", "sae1, sae2, sae5, sae8": a word of each row of a
 // table, for a message.
@@ -262,7 +281,7 @@ bool read_class_option(std::string_view text, class_option& classes, usage_error
 std::span<const method_name> method_names() { return methods; }
 
 const method_name& name_of(method by) {
-    return methods[by == method::tolerance ? 1 : by == method::both ? 2 : 0];
+    return methods[by == method::unset ? 0 : static_cast<std::size_t>(by) - 1];
 }
 
 bool read_method(std::string_view text, method& m, usage_error& e) {
@@ -304,6 +323,89 @@ bool length_fits_sizes(const length_check& l, length_unit sizes_unit, usage_erro
 }
 
 std::string ratio_range() { return from_to(ratio_bound); }
+
+namespace {
+
+std::string load_message() {
+    return std::string(load_n_bound.what) + " is above 0 and up to " + told(load_n_bound.most) +
+           load_n_bound.unit + " or " + told(load_lbf_bound.most) + load_lbf_bound.unit;
+}
+
+bool load_within(double value, force_unit unit) {
+    return within(unit == force_unit::pound ? load_lbf_bound : load_n_bound, value) && value > 0;
+}
+
+// A number of its bound's, with nothing behind it.
+bool read_bounded(std::string_view text, const bound& b, double& x, usage_error& e) {
+    std::string_view rest;
+    if (!read_positive(text, x, rest) || !rest.empty()) return refuse(e, "not a positive number", text);
+    if (!within(b, x)) return refuse(e, std::string(b.what) + " is from " + from_to(b), text);
+    return true;
+}
+
+}  // namespace
+
+bool read_load(std::string_view text, load_option& l, usage_error& e) {
+    l = load_option{};
+    std::string_view unit;
+    double x = 0;
+    if (!read_positive(text, x, unit))
+        return refuse(e, "not a load (a number, with N, kN, lbf or kip behind it)", text);
+    if (unit.empty())
+        l.unit = force_unit::unstated;
+    else if (same_word(unit, "N"))
+        l.unit = force_unit::newton;
+    else if (same_word(unit, "kN"))
+        l.unit = force_unit::newton, x *= 1000;
+    else if (same_word(unit, "lbf"))
+        l.unit = force_unit::pound;
+    else if (same_word(unit, "kip"))
+        l.unit = force_unit::pound, x *= 1000;
+    else
+        return refuse(e, "not a load (a number, with N, kN, lbf or kip behind it)", text);
+    l.given = true;
+    l.value = x;
+    l.text = text;
+    // Without its unit a load is in the size's: the larger bound holds
+    // until the sizes tell.
+    if (!load_within(x, l.unit == force_unit::pound ? force_unit::pound : force_unit::newton))
+        return refuse(e, load_message(), text);
+    return true;
+}
+
+bool load_in_unit_of(const load_option& l, const thread& t, length_unit run_unit, double& load,
+                     std::string& why) {
+    force_unit unit = l.unit;
+    if (unit == force_unit::unstated) {
+        if (run_unit == length_unit::unstated) {
+            why = "sizes of both systems: write the load's unit (N or lbf)";
+            return false;
+        }
+        unit = run_unit == length_unit::in ? force_unit::pound : force_unit::newton;
+    }
+    if (!load_within(l.value, unit)) {
+        why = load_message();
+        return false;
+    }
+    load = l.value;
+    if (unit == force_unit::newton && !t.metric) load = l.value / newtons_per_pound;
+    if (unit == force_unit::pound && t.metric) load = l.value * newtons_per_pound;
+    return true;
+}
+
+bool read_safety(std::string_view text, double& safety, usage_error& e) {
+    return read_bounded(text, safety_bound, safety, e);
+}
+
+bool read_shear_option(std::string_view text, shear_option& s, usage_error& e) {
+    s = shear_option{};
+    std::size_t slash = text.find('/');
+    if (!read_bounded(text.substr(0, slash), shear_ratio_bound, s.hole, e)) return false;
+    if (slash != std::string_view::npos && !read_bounded(text.substr(slash + 1), shear_ratio_bound, s.screw, e))
+        return false;
+    s.given = true;
+    return true;
+}
 
 bool length_in_unit_of(const length_check& l, const thread& t, length_unit run_unit, double& length,
                        std::string& why) {

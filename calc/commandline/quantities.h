@@ -68,16 +68,20 @@ struct class_option {
 bool read_class_option(std::string_view text, class_option& classes, usage_error& e);
 
 // The method of the length of engagement: the dialogue's, at the basic
-// pitch diameter, or the tolerance method at the classes' limits of size;
-// unset takes the tolerance method where a class is given, else the basic.
-enum class method { unset, basic, tolerance, both };
+// pitch diameter; the tolerance method at the classes' limits of size;
+// Alexander's method as VDI 2230-1 gives it, of 2015 or of 2003. unset
+// takes the tolerance method where a class is given, else the basic.
+enum class method { unset, basic, tolerance, vdi2230, vdi2230_2003, both, all };
+
+// Whether rows of the method are Alexander's.
+inline bool by_vdi(method m) { return m == method::vdi2230 || m == method::vdi2230_2003; }
 
 // A method by its name on the command line and in csv and json, and as
 // the text report tells it.
 struct method_name {
     const char* name;  // "tolerance"
     method by;
-    const char* told;  // "tolerance method, FED-STD-H28/2B"; nullptr for both
+    const char* told;  // "tolerance method, FED-STD-H28/2B"; nullptr for both and all
 };
 
 // The methods by their names, in the order of the usage text.
@@ -111,6 +115,37 @@ bool read_length(std::string_view text, length_check& l, usage_error& e);
 // A length without its unit within the bounds of the sizes' unit; a usage
 // error that quotes the length where it is not.
 bool length_fits_sizes(const length_check& l, length_unit sizes_unit, usage_error& e);
+
+// A load on the screw: a number with N, kN, lbf or kip behind it, or a
+// bare one in the size's unit (N or lbf). value is in N or in lbf.
+enum class force_unit { unstated, newton, pound };
+
+struct load_option {
+    bool given = false;
+    double value = 0;
+    force_unit unit = force_unit::unstated;
+    std::string text;  // as given, for a message that quotes it
+};
+
+bool read_load(std::string_view text, load_option& l, usage_error& e);
+
+// The load in the thread's unit of force (N for metric, lbf for unified),
+// its unit taken from the run where it has none; false with why where
+// neither tells.
+bool load_in_unit_of(const load_option& l, const threadlen::thread& t, length_unit run_unit, double& load,
+                     std::string& why);
+
+// A safety factor: a number from 1 to 20.
+bool read_safety(std::string_view text, double& safety, usage_error& e);
+
+// --shear-ratio HOLE or HOLE/SCREW: tau_B / R_m for the VDI methods in
+// place of the materials' own; 0 where not given.
+struct shear_option {
+    bool given = false;
+    double hole = 0, screw = 0;
+};
+
+bool read_shear_option(std::string_view text, shear_option& s, usage_error& e);
 
 // The strength ratio's bounds, as the usage text tells them: "0.001 to 1,000".
 std::string ratio_range();

@@ -8,7 +8,7 @@ length_unit unit_of_sizes(const std::vector<size_argument>& sizes) {
     return metric && unified ? length_unit::unstated : metric ? length_unit::mm : length_unit::in;
 }
 
-bool ratio_in_play(const request& r) { return r.ratio_given || r.screw.given; }
+bool ratio_in_play(const request& r) { return r.ratio_given || r.hole.given; }
 
 bool rows_may_fail(const request& r) {
     return r.batch || (r.table != nullptr && (r.screw.grade != nullptr || r.screw.named != nullptr));
@@ -24,6 +24,7 @@ bool class_given(const request& r) {
 std::vector<method> methods_of(const request& r) {
     switch (r.chosen) {
     case method::both: return {method::basic, method::tolerance};
+    case method::all: return {method::basic, method::tolerance, method::vdi2230};
     case method::unset: return {class_given(r) ? method::tolerance : method::basic};
     default: return {r.chosen};
     }
@@ -31,4 +32,10 @@ std::vector<method> methods_of(const request& r) {
 
 bool method_in_play(const request& r) {
     return !r.limits_only && (r.chosen != method::unset || class_given(r));
+}
+
+bool vdi_in_play(const request& r) {
+    for (method m : methods_of(r))
+        if (by_vdi(m)) return true;
+    return false;
 }

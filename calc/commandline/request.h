@@ -23,6 +23,10 @@ struct request {
     bool ratio_given = false;
     double ratio = 1;
     length_check length;
+    load_option load;    // --load
+    double safety = 1;   // --safety: the factor that the load is carried with
+    bool safety_given = false;
+    shear_option shear;  // --shear-ratio
     output_format format = output_format::text;
     const threadlen::thread_series* table = nullptr;  // --table
     bool batch = false;                               // -: sizes from standard input
@@ -43,6 +47,13 @@ bool ratio_in_play(const request& r);
 // Whether a class is given: with --class, or in the designation of a size
 // of the arguments.
 bool class_given(const request& r);
+
+// Whether a row's screw strength is known: given with --screw, and so
+// its loads.
+inline bool screw_known(const request& r) { return r.screw.given; }
+
+// Whether the rows are computed by Alexander's method.
+bool vdi_in_play(const request& r);
 
 // The methods that each size is computed by, in order.
 std::vector<method> methods_of(const request& r);

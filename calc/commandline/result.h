@@ -7,9 +7,19 @@
 
 #include <threadlen/designation.h>
 #include <threadlen/engagement.h>
+#include <threadlen/loads.h>
 #include <threadlen/tap_drills.h>
 #include <threadlen/tolerances.h>
+#include <threadlen/vdi2230.h>
 #include "request.h"
+
+// Which fails first of a joint at a given length: the smallest of the
+// screw's breaking load and the two threads' stripping loads.
+enum class failure { screw, hole_threads, screw_threads };
+
+// What a load meets: the screw and the threads carry it times the safety
+// factor, the screw breaks below that, or the given length is too short.
+enum class load_verdict { holds, screw_breaks, too_short };
 
 struct result {
     long line = 0;       // a batch's line number, as an editor counts them; 0 elsewhere
@@ -17,7 +27,7 @@ struct result {
     bool sized = false;  // the line or argument was read as a size
     std::string error;   // why the row has no result; empty where it has one
     threadlen::thread t;
-    method by = method::basic;  // basic or tolerance
+    method by = method::basic;  // basic, tolerance, vdi2230 or vdi2230_2003
     threadlen::engagement
         e;  // by the tolerance method: its shear area, lengths and factor in place of the basic ones
     // The classes, their limits and the tap drill: for the tolerance method
@@ -28,13 +38,32 @@ struct result {
     threadlen::tolerance_engagement te;
     threadlen::tap_drill drill;
     bool drill_in_band = false;
-    bool materials = false;
+    threadlen::vdi_engagement ve;  // by Alexander's method
+    double shear_ratio_hole = 0, shear_ratio_screw = 0;
+    bool materials = false;  // both strengths given, and so the ratio J
+    bool screw_known = false;  // the screw's strength, and so its loads; the hole's is the same where not given
     threadlen::size_strength screw, hole;
+    threadlen::screw_loads loads;  // N for metric sizes, lbf for unified ones
     bool length_given = false;
     double length = 0;  // in the size's unit
     double margin = 0;  // the given length over the length needed
     bool enough = false;
+    // At the given length, where the screw's strength is known.
+    double stripping_hole = 0, stripping_screw = 0;
+    failure fails_first = failure::screw;
+    // With --load: the load and the safety factor asked, the one the joint
+    // has, and the shortest length that carries the load times the factor
+    // (none where the screw breaks below that).
+    bool load_given = false;
+    double load = 0, safety_required = 1, safety_factor = 0;
+    bool length_for_load_exists = false;
+    double length_for_load = 0;
+    load_verdict carries = load_verdict::holds;
 };
+
+// Whether the row asks for status 3: its load is not carried, or without a
+// load its given length is too short.
+bool falls_short(const result& r);
 
 // The result of one size, a length without its unit taken in run_unit;
 // false with why where a class, grade or material does not hold for the

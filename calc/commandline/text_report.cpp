@@ -80,15 +80,53 @@ void tap_drill_line(const result& r) {
                 shown_text(r, quantity::tap_drill_in_band).c_str());
 }
 
+// Alexander's method's own lines: the shear ratios, R_S and the threads'
+// bending, which thread strips first.
+void alexander_lines(const result& r) {
+    put_line({"Shear ratios tau_B/R_m: ", shown_text(r, quantity::shear_ratio_screw), " (screw), ",
+              shown_text(r, quantity::shear_ratio_hole), " (hole)"});
+    if (r.materials) line(r, quantity::ratio);
+    if (r.ve.clamped)
+        put_line({column_of(quantity::strength_ratio_rs).label, ": ", shown_text(r, quantity::strength_ratio_rs),
+                  ", taken as ", r.ve.strength_ratio < 1 ? "0.4" : "2.2", ", the end of the range where C2 and C3 are fitted"});
+    else
+        line(r, quantity::strength_ratio_rs);
+    put_line({"Thread bending: C2 ", shown_text(r, quantity::c2), ", C3 ", shown_text(r, quantity::c3),
+              r.ve.hole_governs ? " (the hole's threads strip first)" : " (the screw's threads strip first)"});
+    line(r, quantity::engagement_same_material);
+    put_line({column_of(quantity::effective_engagement).label, ": ", shown_text(r, quantity::effective_engagement),
+              r.by == method::vdi2230 ? " (and 2P that carry nothing)" : " (and 0.8P that carry nothing)"});
+}
+
+// The screw's loads, and those of a given length and of a given load.
+void load_lines(const result& r) {
+    line_with_source(r, quantity::breaking_load, quantity::loads_from);
+    if (r.loads.proof != 0) line(r, quantity::proof_load);
+    if (r.length_given) {
+        line(r, quantity::stripping_load_hole);
+        line(r, quantity::stripping_load_screw);
+        line(r, quantity::fails_first);
+    }
+    if (!r.load_given) return;
+    line(r, quantity::load);
+    put_line({column_of(quantity::safety_factor).label, ": ", shown_text(r, quantity::safety_factor), " (",
+              shown_text(r, quantity::safety_required), " required)"});
+    if (r.length_for_load_exists)
+        line(r, quantity::length_for_load);
+    else
+        put_line({column_of(quantity::length_for_load).label, ": none, the screw breaks first"});
+    put_line({"Load verdict: ", load_verdict_text(r)});
+}
+
 }  // namespace
 
 void write_text_report(const result& r, bool tell_method) {
-    bool tolerance = r.by == method::tolerance;
+    bool tolerance = r.by == method::tolerance, vdi = by_vdi(r.by), at_limits = tolerance || r.by == method::vdi2230;
     line_with_source(r, quantity::size, quantity::series);
     if (tell_method) std::printf("Method: %s\n", name_of(r.by).told);
-    if (tolerance) std::printf("Classes: %s\n", classes_text(r).c_str());
+    if (tolerance || vdi) std::printf("Classes: %s\n", classes_text(r).c_str());
     for (quantity q : {quantity::diameter, quantity::pitch, quantity::pitch_diameter}) line(r, q);
-    if (tolerance) {
+    if (at_limits) {
         const size_limits& l = r.limits;
         std::printf(
             "Limits used: screw major diameter from %s, pitch diameter from %s; hole minor diameter up to "
@@ -98,17 +136,17 @@ void write_text_report(const result& r, bool tell_method) {
         limits_from_line(r);
     }
     line(r, quantity::tensile_area);
-    if (tolerance)
+    if (tolerance || vdi)
         std::printf("%s: %s (screw), %s (hole)\n", column_of(quantity::shear_area).label,
                     shown_text(r, quantity::shear_area).c_str(),
                     shown_text(r, quantity::internal_shear_area).c_str());
     else
         line(r, quantity::shear_area);
-    if (r.materials) {
-        line_with_source(r, quantity::screw_strength, quantity::screw_source);
-        line_with_source(r, quantity::hole_strength, quantity::hole_source);
-    }
-    if (tolerance) {
+    if (r.screw_known) line_with_source(r, quantity::screw_strength, quantity::screw_source);
+    if (r.materials) line_with_source(r, quantity::hole_strength, quantity::hole_source);
+    if (vdi) {
+        alexander_lines(r);
+    } else if (tolerance) {
         if (r.materials || r.e.ratio != 1) line(r, quantity::ratio);
         std::printf("%s: %s (%s)\n", column_of(quantity::strength_factor).label,
                     shown_text(r, quantity::strength_factor).c_str(),
@@ -122,11 +160,12 @@ void write_text_report(const result& r, bool tell_method) {
     put_line({column_of(quantity::engagement).label, ": ", shown_text(r, quantity::engagement), " (",
               shown_text(r, quantity::engagement_diameters), ")"});
     put_line({"  or ", shown_text(r, quantity::threads), " threads"});
-    if (tolerance) tap_drill_line(r);
+    if (tolerance || vdi) tap_drill_line(r);
     if (r.length_given)
         std::printf("%s: %s, %s of the length needed: %s\n", column_of(quantity::length).label,
                     shown_text(r, quantity::length).c_str(), shown_text(r, quantity::margin).c_str(),
                     shown_text(r, quantity::enough).c_str());
+    if (r.screw_known) load_lines(r);
 }
 
 void write_limits_report(const result& r) {
