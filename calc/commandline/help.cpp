@@ -156,14 +156,18 @@ std::string band_sizes(const material& m, const strength_band& b) {
 }  // namespace
 
 std::string material_list() {
-    std::vector<std::vector<std::string>> rows = {{"Name", "Strength", "For", "Standard", "Band or sizes"}};
+    // The shear ratios are tau_B / R_m by VDI 2230-1's editions.
+    std::vector<std::vector<std::string>> rows = {
+        {"Name", "Strength", "Proof", "Shear 2015", "Shear 2003", "For", "Standard", "Band or sizes"}};
     for (const material& m : materials())
         for (std::string_view name : names_of(m))
             for (const strength_band& b : m.bands) {
                 if (b.strength == 0) continue;
                 const char* unit = m.inch ? " ksi" : " MPa";
-                rows.push_back({std::string(name), shortest(b.strength) + unit, m.screw ? "screw" : "hole",
-                                m.standard, m.screw ? band_sizes(m, b) : m.band});
+                rows.push_back({std::string(name), shortest(b.strength) + unit,
+                                b.proof == 0 ? "-" : shortest(b.proof) + unit, shortest(m.shear.edition_2015),
+                                shortest(m.shear.edition_2003), m.screw ? "screw" : "hole", m.standard,
+                                m.screw ? band_sizes(m, b) : m.band});
             }
     std::vector<std::size_t> width(rows[0].size(), 0);
     for (const auto& row : rows)

@@ -303,5 +303,6 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
                       option_of(option_id::length).name);
     if (r.load.given && r.load.unit == force_unit::unstated && unit_of_sizes(r.sizes) == length_unit::unstated)
         return refuse(e, "sizes of both systems: write the load's unit (N or lbf)", option_of(option_id::load).name);
-    return r.sizes.empty() || length_fits_sizes(r.length, unit_of_sizes(r.sizes), e);
+    return r.sizes.empty() ||
+           (length_fits_sizes(r.length, unit_of_sizes(r.sizes), e) && load_fits_sizes(r.load, unit_of_sizes(r.sizes), e));
 }

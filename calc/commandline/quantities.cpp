@@ -393,6 +393,12 @@ bool load_in_unit_of(const load_option& l, const thread& t, length_unit run_unit
     return true;
 }
 
+bool load_fits_sizes(const load_option& l, length_unit sizes_unit, usage_error& e) {
+    if (!l.given || l.unit != force_unit::unstated || sizes_unit == length_unit::unstated) return true;
+    if (load_within(l.value, sizes_unit == length_unit::in ? force_unit::pound : force_unit::newton)) return true;
+    return refuse(e, load_message(), l.text);
+}
+
 bool read_safety(std::string_view text, double& safety, usage_error& e) {
     return read_bounded(text, safety_bound, safety, e);
 }

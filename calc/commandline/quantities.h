@@ -135,6 +135,10 @@ bool read_load(std::string_view text, load_option& l, usage_error& e);
 bool load_in_unit_of(const load_option& l, const threadlen::thread& t, length_unit run_unit, double& load,
                      std::string& why);
 
+// A load without its unit within the bounds of the sizes' unit; a usage
+// error that quotes the load where it is not.
+bool load_fits_sizes(const load_option& l, length_unit sizes_unit, usage_error& e);
+
 // A safety factor: a number from 1 to 20.
 bool read_safety(std::string_view text, double& safety, usage_error& e);
 

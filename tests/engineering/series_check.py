@@ -162,8 +162,8 @@ def check_materials(program, tables):
     listed = {}
     lines = run(program, ["--list-materials"]).replace("\r\n", "\n").splitlines()
     for line in lines[1:]:
-        name, strength, whose, standard, band = [f for f in line.split("  ") if f][:5]
-        listed.setdefault(name.strip(), []).append((strength.strip(), whose.strip(), band.strip()))
+        name, strength, proof, _, _, whose, standard, band = [f for f in line.split("  ") if f][:8]
+        listed.setdefault(name.strip(), []).append((strength.strip(), whose.strip(), band.strip(), proof.strip()))
     rows = tables_named(tables, "materials_min_tensile_strength")["rows"]
     wanted = 0
     for row in rows:
@@ -181,6 +181,10 @@ def check_materials(program, tables):
             entries = listed.get(name, [])
             if not any(e[0] == value and e[1] == ("screw" if screw else "hole") for e in entries):
                 fail(f"{row['designation']}: {name} is not listed with {value}: {entries}")
+            # A proof stress is the table's, or none where it has none.
+            proof = f"{row['proof_ksi']:g} ksi" if "proof_ksi" in row else "-"
+            if not any(e[0] == value and e[3] == proof for e in entries):
+                fail(f"{row['designation']}: {name} is not listed with the proof {proof}: {entries}")
     return wanted
 
 

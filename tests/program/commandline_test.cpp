@@ -192,7 +192,7 @@ TEST(commandline, WrongArgumentsAreUsageErrors) {
         {{"1/4-28", "unf", "unf"}, "a series word follows its size (1/4-28 UNF): 'unf'"},
         // An option's error is told before a size's, the pairing of the
         // strengths before either.
-        {{"Mfoo", "--screw", "8.8"}, "the strength ratio needs both materials: '--screw'"},
+        {{"Mfoo", "--hole", "250"}, "the strength ratio needs both materials: '--hole'"},
         {{"Mfoo", "--format", "xml"}, "no such format (text, csv, json): 'xml'"},
         {{"Mfoo", "1/4", "--length", "10"}, "not a thread designation: 'Mfoo'"},
         {{""}, "not a thread designation: ''"},
@@ -219,11 +219,43 @@ TEST(commandline, WrongArgumentsAreUsageErrors) {
          "not a strength (a number with MPa, N/mm2, ksi or psi, or the tapped part's material): '-5'"},
         {{"M10", "--screw", "800", "--hole", "inf"},
          "not a strength (a number with MPa, N/mm2, ksi or psi, or the tapped part's material): 'inf'"},
-        {{"M10", "--screw", "800"}, "the strength ratio needs both materials: '--screw'"},
         {{"M10", "--hole", "800"}, "the strength ratio needs both materials: '--hole'"},
         {{"M10", "--ratio", "2", "--screw", "8.8", "--hole", "300"},
          "the strength ratio is given twice: '--ratio'"},
         {{"M10", "--ratio", "0"}, "not a positive number: '0'"},
+        // A load and Alexander's method need strengths they can use: the
+        // screw's, and a kind for each material where no shear ratio is
+        // given.
+        {{"M10", "--load", "5kN"}, "a load needs the screw's strength (--screw): '--load'"},
+        {{"M10", "--ratio", "2", "--load", "5kN"}, "a load needs the screw's strength (--screw): '--load'"},
+        {{"M10", "--screw", "8.8", "--safety", "2"}, "a safety factor is that of a load (--load): '--safety'"},
+        {{"M10", "--screw", "8.8", "--load", "5 t"}, "not a load (a number, with N, kN, lbf or kip behind it): '5 t'"},
+        {{"M10", "--screw", "8.8", "--load", "0"}, "not a load (a number, with N, kN, lbf or kip behind it): '0'"},
+        {{"M10", "--screw", "8.8", "--load", "2e6kN"},
+         "a load is above 0 and up to 1,000,000,000 N or 220,000,000 lbf: '2e6kN'"},
+        {{"1/4-20", "--screw", "sae5", "--load", "300000000"},
+         "a load is above 0 and up to 1,000,000,000 N or 220,000,000 lbf: '300000000'"},
+        {{"M10", "--screw", "8.8", "--load", "5kN", "--safety", "25"}, "a safety factor is from 1 to 20: '25'"},
+        {{"M10", "--screw", "8.8", "--load", "5kN", "--safety", "0.5"}, "a safety factor is from 1 to 20: '0.5'"},
+        {{"M10", "1/4-20", "--screw", "800", "--load", "500"},
+         "sizes of both systems: write the load's unit (N or lbf): '--load'"},
+        {{"M10", "--screw", "8.8", "--shear-ratio", "0.8"},
+         "a shear ratio is for the VDI 2230 methods (--method vdi2230, vdi2230-2003 or all): '--shear-ratio'"},
+        {{"M10", "--method", "vdi2230"}, "the VDI 2230 method needs the screw's strength (--screw): '--method'"},
+        {{"M10", "--method", "all", "--ratio", "2"},
+         "the VDI 2230 method needs the screw's strength (--screw): '--method'"},
+        {{"M10", "--method", "vdi2230", "--screw", "8.8", "--hole", "250"},
+         "a hole given by its strength has no kind for its shear strength: give it with --shear-ratio HOLE: "
+         "'--hole'"},
+        {{"M10", "--method", "vdi2230-2003", "--screw", "800", "--hole", "S235JR"},
+         "a screw given by its strength has no kind for its shear strength: give it with --shear-ratio "
+         "HOLE/SCREW: '--screw'"},
+        {{"M10", "--method", "vdi2230", "--screw", "800", "--hole", "S235JR", "--shear-ratio", "0.8"},
+         "a screw given by its strength has no kind for its shear strength: give it with --shear-ratio "
+         "HOLE/SCREW: '--screw'"},
+        {{"M10", "--method", "vdi2230", "--screw", "8.8", "--shear-ratio", "0.8/3"},
+         "a shear ratio is from 0.1 to 2: '3'"},
+        {{"M10", "--method", "vdi2230", "--screw", "8.8", "--shear-ratio", "x"}, "not a positive number: 'x'"},
         // Strengths that make sense: a class or grade is a screw's, a
         // material is the screw's or the tapped part's, every strength
         // and ratio within its bounds.
@@ -689,11 +721,13 @@ TEST(commandline, ClassesLimitsAndTheToleranceMethod) {
         {{"--class", "6g", "1/4-20"}, "a metric class (ISO 965-1) on an inch size: '1/4-20'"},
         {{"M10-2A"}, "a unified class (ASME B1.1) on a metric size: 'M10-2A'"},
         {{"M10-6g/6g"}, "two classes of the screw: 'M10-6g/6g'"},
-        {{"--method", "fast", "M10"}, "no such method (basic, tolerance, both): 'fast'"},
+        {{"--method", "fast", "M10"},
+         "no such method (basic, tolerance, vdi2230, vdi2230-2003, both, all): 'fast'"},
         {{"--limits", "--method", "both", "M10"}, "--limits gives limits of size, not lengths: '--method'"},
         {{"--limits", "--length", "8", "M10"}, "--limits gives limits of size, not lengths: '--length'"},
         {{"--limits", "--screw", "8.8", "--hole", "250", "M10"},
          "--limits gives limits of size, not lengths: '--screw'"},
+        {{"--limits", "--load", "5kN", "M10"}, "--limits gives limits of size, not lengths: '--load'"},
     };
     for (auto& c : wrong) {
         outcome o = run("", {}, c.args);
