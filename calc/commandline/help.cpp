@@ -41,6 +41,15 @@ const char synopsis[] =
 
 const char epilogue[] =
     "\n"
+    "Methods: basic is the dialogue's idealised rule, the threads' shear area at\n"
+    "the basic pitch diameter twice the tensile stress area. tolerance is\n"
+    "FED-STD-H28/2B's and ASME practice: the same rule at the classes' limits,\n"
+    "each thread with its own shear area. Both take shear strength as half the\n"
+    "tensile strength. vdi2230 is Alexander's method as VDI 2230-1 gives it, for\n"
+    "European machine design: shear strengths by material, the threads' bending\n"
+    "and 2P that carry nothing; vdi2230-2003 its older form. One joint (10.9 in\n"
+    "EN-GJL-250, M20x1.5-6H): 75.6 mm, 52.2 mm and 28.8 mm.\n"
+    "\n"
     "Examples:\n"
     "  threadlen --screw 8.8 --hole 250 M10x1.25\n"
     "  threadlen --screw A2-70 --hole EN-GJL-250 --length 10mm M10\n"
@@ -48,6 +57,8 @@ const char epilogue[] =
     "  threadlen --table unf\n"
     "  threadlen --limits M10-6H/6g '1/4-20 UNC-2A'\n"
     "  threadlen --method both --class 6H/6g --screw 8.8 --hole 250 M10\n"
+    "  threadlen --method all --screw 10.9 --hole EN-GJL-250 M20x1.5-6H\n"
+    "  threadlen --load 20kN --safety 2 --screw 8.8 --hole S235JR --length 12mm M8\n"
     "\n";
 
 const char manual[] = "\nThe manual: man threadlen (MANUAL.txt beside threadlen.exe on Windows)\n";
@@ -59,9 +70,9 @@ std::string exit_statuses_text() {
            " when standard output could not be\n"
            "written, standard input could not be read, or a line of it was no size;\n" +
            n(status::usage_error) + " for a usage error; " + n(status::too_short) +
-           " when a length given with --length is too short\nfor a size; " + n(status::invalid_operation) +
-           ", " + n(status::division_by_zero) + " or " + n(status::overflow) +
-           " after an invalid operation, a division by\nzero or an overflow in the dialogue.\n";
+           " when a length given with --length is too short\nfor a size or a load given with --load is not carried; " +
+           n(status::invalid_operation) + ", " + n(status::division_by_zero) + " or " + n(status::overflow) +
+           "\nafter an invalid operation, a division by zero or an overflow in the dialogue.\n";
 }
 
 // The help of an option begins in this column, its further lines too.

@@ -88,6 +88,14 @@ double three_figures(std::int64_t hundredths, std::int64_t mpa) {
     return static_cast<double>(kept * scale) / 100;
 }
 
+// The nearest whole number, exact ties to even, as the published tables
+// round.
+double nearest_even(double x) {
+    double below = std::floor(x), rest = x - below;
+    if (rest != 0.5) return rest < 0.5 ? below : below + 1;
+    return std::fmod(below, 2) == 0 ? below : below + 1;
+}
+
 double iso898_load(const nominal_area& a, const size_strength& s, load_kind kind) {
     for (const printed_cell& c : printed_cells)
         if (c.diameter == a.diameter && c.kind == kind && same_word(c.class_word, s.grade->word))
@@ -116,8 +124,8 @@ screw_loads loads_of(const thread& t, double tensile_area, const size_strength& 
         for (const printed_area& a : asme_areas)
             if (a.diameter == t.diameter && a.tpi == t.tpi) {
                 double area = static_cast<double>(a.units);
-                loads.breaking = std::round(area * strength / 100000);
-                loads.proof = std::round(area * proof / 100000);
+                loads.breaking = nearest_even(area * strength / 100000);
+                loads.proof = nearest_even(area * proof / 100000);
                 loads.from = load_origin::asme_area;
                 return loads;
             }

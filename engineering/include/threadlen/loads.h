@@ -13,8 +13,9 @@ namespace threadlen {
 // size from M3 to M39: the nominal stress area times the strength to three
 // significant figures, and the cells that the standard prints otherwise),
 // ASME B1.1's printed stress area of a UNC or UNF size times the strength
-// to the whole lbf, as the published load tables have it, or the thread's
-// own tensile stress area times the strength, unrounded.
+// to the whole lbf (exact ties to even), as the published load tables have
+// it, or the thread's own tensile stress area times the strength,
+// unrounded.
 enum class load_origin { iso898_table, asme_area, stress_area };
 
 struct screw_loads {
