@@ -177,7 +177,8 @@ constexpr column table[] = {
      shown::with_limits_method, needs::limits, true, false,
      [](const result& r) { return r.by == method::basic ? none() : number(hole_shear(r)); },
      [](const result& r) {
-         return r.by == method::basic ? std::string() : in_unit(fixed4(hole_shear(r)), r, "^2/") + unit_of(r.t);
+         return r.by == method::basic ? std::string()
+                                      : in_unit(fixed4(hole_shear(r)), r, "^2/") + unit_of(r.t);
      }},
     {quantity::engagement_same_material, "engagement_same_material", nullptr,
      "Length of engagement, same material", shown::with_ratio, needs::result, true, false,
@@ -231,9 +232,8 @@ constexpr column table[] = {
     {quantity::screw_strength, "screw_strength_mpa", nullptr, "Screw strength", shown::with_screw,
      needs::result, true, false, [](const result& r) { return number(r.screw.mpa); },
      [](const result& r) { return strength_text(r.screw, r.t); }},
-    {quantity::screw_source, "screw_source", nullptr, nullptr, shown::with_screw, needs::result, true,
-     true, [](const result& r) { return text(r.screw.source); },
-     [](const result& r) { return r.screw.source; }},
+    {quantity::screw_source, "screw_source", nullptr, nullptr, shown::with_screw, needs::result, true, true,
+     [](const result& r) { return text(r.screw.source); }, [](const result& r) { return r.screw.source; }},
     {quantity::hole_strength, "hole_strength_mpa", nullptr, "Hole strength", shown::with_materials,
      needs::result, true, false, [](const result& r) { return number(r.hole.mpa); },
      [](const result& r) { return strength_text(r.hole, r.t); }},
@@ -270,8 +270,8 @@ constexpr column table[] = {
     {quantity::safety_required, "safety_required", nullptr, nullptr, shown::with_load, needs::result, true,
      false, [](const result& r) { return number(r.safety_required); },
      [](const result& r) { return shortest(r.safety_required); }},
-    {quantity::safety_factor, "safety_factor", "Safety", "Safety factor", shown::with_load, needs::result, true,
-     false, [](const result& r) { return number(r.safety_factor); },
+    {quantity::safety_factor, "safety_factor", "Safety", "Safety factor", shown::with_load, needs::result,
+     true, false, [](const result& r) { return number(r.safety_factor); },
      [](const result& r) { return short_ratio(r.safety_factor); }},
     {quantity::length_for_load, "length_for_load", "For load", "Length for the load", shown::with_load,
      needs::result, true, false,

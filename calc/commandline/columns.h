@@ -87,12 +87,12 @@ enum class shown {
     always,
     with_ratio,  // in csv and json always (the ratio is 1 without one), in text where a ratio is in play
     with_length,
-    with_materials,  // where both strengths are given
-    with_screw,      // where the screw's strength is given: its loads
+    with_materials,     // where both strengths are given
+    with_screw,         // where the screw's strength is given: its loads
     with_length_loads,  // the loads of a given length, where the screw's strength is known
     with_load,          // --load's
     with_vdi,           // Alexander's method's own quantities
-    in_batch,      // the rows of standard input's lines
+    in_batch,           // the rows of standard input's lines
     with_errors,   // where a row may have no result: a batch, or a table of a screw that holds for some sizes
     with_verdict,  // where a row has a verdict: a length given, or an error to tell
     with_method,   // where --method or a class is given
@@ -100,7 +100,8 @@ enum class shown {
     in_limits,     // with --limits only
     with_tolerance_limits,  // the four limits of the tolerance method: with it, and with --limits
     with_tolerance,         // the tolerance method's own quantities
-    with_limits_method,     // what the tolerance method and Alexander's share: the hole's shear area, which governs
+    with_limits_method,     // what the tolerance method and Alexander's share: the hole's shear area, which
+                            // governs
     with_tap_drill,         // with the tolerance method, and with --limits
 };
 

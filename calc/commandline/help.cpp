@@ -70,7 +70,8 @@ std::string exit_statuses_text() {
            " when standard output could not be\n"
            "written, standard input could not be read, or a line of it was no size;\n" +
            n(status::usage_error) + " for a usage error; " + n(status::too_short) +
-           " when a length given with --length is too short\nfor a size or a load given with --load is not carried; " +
+           " when a length given with --length is too short\nfor a size or a load given with --load is not "
+           "carried; " +
            n(status::invalid_operation) + ", " + n(status::division_by_zero) + " or " + n(status::overflow) +
            "\nafter an invalid operation, a division by zero or an overflow in the dialogue.\n";
 }

@@ -288,11 +288,14 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
     }
     // Limits of size have no length: the options of a length are refused
     // beside them.
-    const std::pair<bool, option_id> of_lengths[] = {
-        {r.chosen != method::unset, option_id::method}, {r.screw.given, option_id::screw},
-        {r.hole.given, option_id::hole},                {r.ratio_given, option_id::ratio},
-        {r.length.given, option_id::length},            {r.load.given, option_id::load},
-        {r.safety_given, option_id::safety},            {r.shear.given, option_id::shear_ratio}};
+    const std::pair<bool, option_id> of_lengths[] = {{r.chosen != method::unset, option_id::method},
+                                                     {r.screw.given, option_id::screw},
+                                                     {r.hole.given, option_id::hole},
+                                                     {r.ratio_given, option_id::ratio},
+                                                     {r.length.given, option_id::length},
+                                                     {r.load.given, option_id::load},
+                                                     {r.safety_given, option_id::safety},
+                                                     {r.shear.given, option_id::shear_ratio}};
     for (const auto& [given, id] : of_lengths)
         if (r.limits_only && given)
             return refuse(e, "--limits gives limits of size, not lengths", option_of(id).name);
@@ -301,8 +304,10 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
         unit_of_sizes(r.sizes) == length_unit::unstated)
         return refuse(e, "sizes of both systems: write the length's unit (mm or in)",
                       option_of(option_id::length).name);
-    if (r.load.given && r.load.unit == force_unit::unstated && unit_of_sizes(r.sizes) == length_unit::unstated)
-        return refuse(e, "sizes of both systems: write the load's unit (N or lbf)", option_of(option_id::load).name);
-    return r.sizes.empty() ||
-           (length_fits_sizes(r.length, unit_of_sizes(r.sizes), e) && load_fits_sizes(r.load, unit_of_sizes(r.sizes), e));
+    if (r.load.given && r.load.unit == force_unit::unstated &&
+        unit_of_sizes(r.sizes) == length_unit::unstated)
+        return refuse(e, "sizes of both systems: write the load's unit (N or lbf)",
+                      option_of(option_id::load).name);
+    return r.sizes.empty() || (length_fits_sizes(r.length, unit_of_sizes(r.sizes), e) &&
+                               load_fits_sizes(r.load, unit_of_sizes(r.sizes), e));
 }

@@ -395,7 +395,8 @@ bool load_in_unit_of(const load_option& l, const thread& t, length_unit run_unit
 
 bool load_fits_sizes(const load_option& l, length_unit sizes_unit, usage_error& e) {
     if (!l.given || l.unit != force_unit::unstated || sizes_unit == length_unit::unstated) return true;
-    if (load_within(l.value, sizes_unit == length_unit::in ? force_unit::pound : force_unit::newton)) return true;
+    if (load_within(l.value, sizes_unit == length_unit::in ? force_unit::pound : force_unit::newton))
+        return true;
     return refuse(e, load_message(), l.text);
 }
 
@@ -407,7 +408,8 @@ bool read_shear_option(std::string_view text, shear_option& s, usage_error& e) {
     s = shear_option{};
     std::size_t slash = text.find('/');
     if (!read_bounded(text.substr(0, slash), shear_ratio_bound, s.hole, e)) return false;
-    if (slash != std::string_view::npos && !read_bounded(text.substr(slash + 1), shear_ratio_bound, s.screw, e))
+    if (slash != std::string_view::npos &&
+        !read_bounded(text.substr(slash + 1), shear_ratio_bound, s.screw, e))
         return false;
     s.given = true;
     return true;

@@ -23,8 +23,8 @@ struct request {
     bool ratio_given = false;
     double ratio = 1;
     length_check length;
-    load_option load;    // --load
-    double safety = 1;   // --safety: the factor that the load is carried with
+    load_option load;   // --load
+    double safety = 1;  // --safety: the factor that the load is carried with
     bool safety_given = false;
     shear_option shear;  // --shear-ratio
     output_format format = output_format::text;

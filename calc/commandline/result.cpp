@@ -48,17 +48,17 @@ bool engage_by_alexander(const request& q, result& r, std::string& why) {
     };
     // A screw in its own material takes the one ratio given for both.
     r.shear_ratio_hole = q.shear.hole != 0 ? q.shear.hole : ratio_of(r.hole);
-    r.shear_ratio_screw = q.shear.screw != 0                      ? q.shear.screw
+    r.shear_ratio_screw = q.shear.screw != 0                   ? q.shear.screw
                           : !q.hole.given && q.shear.hole != 0 ? q.shear.hole
-                                                                : ratio_of(r.screw);
+                                                               : ratio_of(r.screw);
     double screw = stress(r.screw, r.t), hole = stress(r.hole, r.t);
     vdi_engagement alone;
-    error e = engage_by_vdi(joint_of(r.t, r.e.tensile_area, r.limits, edition, screw, hole, r.shear_ratio_screw,
-                                     r.shear_ratio_hole),
+    error e = engage_by_vdi(joint_of(r.t, r.e.tensile_area, r.limits, edition, screw, hole,
+                                     r.shear_ratio_screw, r.shear_ratio_hole),
                             r.ve);
     if (!e)
-        e = engage_by_vdi(joint_of(r.t, r.e.tensile_area, r.limits, edition, screw, screw, r.shear_ratio_screw,
-                                   r.shear_ratio_screw),
+        e = engage_by_vdi(joint_of(r.t, r.e.tensile_area, r.limits, edition, screw, screw,
+                                   r.shear_ratio_screw, r.shear_ratio_screw),
                           alone);
     if (e) {
         why = e.message;
@@ -86,9 +86,7 @@ void capacity_per_length(const result& r, double& hole, double& screw) {
         hole = r.ve.hole_force_per_length;
         screw = r.ve.screw_force_per_length;
         break;
-    default:
-        hole = r.e.shear_per_length * h / 2;
-        screw = r.e.shear_per_length * s / 2;
+    default: hole = r.e.shear_per_length * h / 2; screw = r.e.shear_per_length * s / 2;
     }
 }
 
@@ -105,8 +103,8 @@ void load_the_joint(const request& q, result& r) {
         r.stripping_hole = hole * carrying;
         r.stripping_screw = screw * carrying;
         r.fails_first = breaking <= r.stripping_hole && breaking <= r.stripping_screw ? failure::screw
-                        : r.stripping_hole <= r.stripping_screw                      ? failure::hole_threads
-                                                                                      : failure::screw_threads;
+                        : r.stripping_hole <= r.stripping_screw                       ? failure::hole_threads
+                                                                : failure::screw_threads;
     }
     if (!r.load_given) return;
     r.safety_required = q.safety;
@@ -117,9 +115,9 @@ void load_the_joint(const request& q, result& r) {
     r.length_for_load_exists = breaking >= needed;
     if (r.length_for_load_exists)
         r.length_for_load = needed / std::min(hole, screw) + (by_vdi(r.by) ? r.ve.allowance : 0);
-    r.carries = !r.length_for_load_exists                                   ? load_verdict::screw_breaks
+    r.carries = !r.length_for_load_exists                        ? load_verdict::screw_breaks
                 : r.length_given && r.length_for_load > r.length ? load_verdict::too_short
-                                                                            : load_verdict::holds;
+                                                                 : load_verdict::holds;
 }
 
 }  // namespace
@@ -135,7 +133,8 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
     r.t = t;
     r.by = by;
     // A class that does not suit the size is its error, whatever the method.
-    if ((by == method::tolerance || by_vdi(by) || q.limits_only || !t.tolerance_class.empty() || !q.classes.text.empty()) &&
+    if ((by == method::tolerance || by_vdi(by) || q.limits_only || !t.tolerance_class.empty() ||
+         !q.classes.text.empty()) &&
         !limit(q, r, why))
         return false;
     if (q.limits_only) return true;
@@ -196,7 +195,8 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
     }
     if (r.screw_known) {
         load_the_joint(q, r);
-        for (double x : {r.loads.breaking, r.stripping_hole, r.stripping_screw, r.safety_factor, r.length_for_load})
+        for (double x :
+             {r.loads.breaking, r.stripping_hole, r.stripping_screw, r.safety_factor, r.length_for_load})
             if (!std::isfinite(x)) {
                 why = "a result would not be a finite number";
                 return false;

@@ -41,7 +41,8 @@ struct result {
     threadlen::vdi_engagement ve;  // by Alexander's method
     double shear_ratio_hole = 0, shear_ratio_screw = 0;
     bool materials = false;  // both strengths given, and so the ratio J
-    bool screw_known = false;  // the screw's strength, and so its loads; the hole's is the same where not given
+    bool screw_known =
+        false;  // the screw's strength, and so its loads; the hole's is the same where not given
     threadlen::size_strength screw, hole;
     threadlen::screw_loads loads;  // N for metric sizes, lbf for unified ones
     bool length_given = false;

@@ -87,14 +87,18 @@ void alexander_lines(const result& r) {
               shown_text(r, quantity::shear_ratio_hole), " (hole)"});
     if (r.materials) line(r, quantity::ratio);
     if (r.ve.clamped)
-        put_line({column_of(quantity::strength_ratio_rs).label, ": ", shown_text(r, quantity::strength_ratio_rs),
-                  ", taken as ", r.ve.strength_ratio < 1 ? "0.4" : "2.2", ", the end of the range where C2 and C3 are fitted"});
+        put_line({column_of(quantity::strength_ratio_rs).label, ": ",
+                  shown_text(r, quantity::strength_ratio_rs), ", taken as ",
+                  r.ve.strength_ratio < 1 ? "0.4" : "2.2",
+                  ", the end of the range where C2 and C3 are fitted"});
     else
         line(r, quantity::strength_ratio_rs);
-    put_line({"Thread bending: C2 ", shown_text(r, quantity::c2), ", C3 ", shown_text(r, quantity::c3),
-              r.ve.hole_governs ? " (the hole's threads strip first)" : " (the screw's threads strip first)"});
+    put_line(
+        {"Thread bending: C2 ", shown_text(r, quantity::c2), ", C3 ", shown_text(r, quantity::c3),
+         r.ve.hole_governs ? " (the hole's threads strip first)" : " (the screw's threads strip first)"});
     line(r, quantity::engagement_same_material);
-    put_line({column_of(quantity::effective_engagement).label, ": ", shown_text(r, quantity::effective_engagement),
+    put_line({column_of(quantity::effective_engagement).label, ": ",
+              shown_text(r, quantity::effective_engagement),
               r.by == method::vdi2230 ? " (and 2P that carry nothing)" : " (and 0.8P that carry nothing)"});
 }
 
@@ -121,7 +125,8 @@ void load_lines(const result& r) {
 }  // namespace
 
 void write_text_report(const result& r, bool tell_method) {
-    bool tolerance = r.by == method::tolerance, vdi = by_vdi(r.by), at_limits = tolerance || r.by == method::vdi2230;
+    bool tolerance = r.by == method::tolerance, vdi = by_vdi(r.by),
+         at_limits = tolerance || r.by == method::vdi2230;
     line_with_source(r, quantity::size, quantity::series);
     if (tell_method) std::printf("Method: %s\n", name_of(r.by).told);
     if (tolerance || vdi) std::printf("Classes: %s\n", classes_text(r).c_str());

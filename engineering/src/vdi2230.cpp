@@ -43,7 +43,8 @@ error engage_by_vdi(const vdi_joint& j, vdi_engagement& e) {
     bool of_2015 = j.edition == vdi_edition::of_2015;
     double hole_basic = shear_per_length(d.major, p, d.major - d.pitch);
     double screw_basic = shear_per_length(d.minor, p, d.pitch - d.minor);
-    double hole_shear = j.hole_shear_ratio * j.hole_strength, screw_shear = j.screw_shear_ratio * j.screw_strength;
+    double hole_shear = j.hole_shear_ratio * j.hole_strength,
+           screw_shear = j.screw_shear_ratio * j.screw_strength;
     e.strength_ratio = of_2015 ? hole_basic * j.hole_strength / (screw_basic * j.screw_strength)
                                : hole_basic * hole_shear / (screw_basic * screw_shear);
     double rs = e.strength_ratio < 0.4 ? 0.4 : e.strength_ratio > 2.2 ? 2.2 : e.strength_ratio;
@@ -60,9 +61,10 @@ error engage_by_vdi(const vdi_joint& j, vdi_engagement& e) {
     e.effective = j.screw_force / (e.hole_governs ? e.hole_force_per_length : e.screw_force_per_length);
     e.allowance = of_2015 ? 2 * p : 0.8 * p;
     e.engagement = e.effective + e.allowance;
-    for (double x : {e.strength_ratio, e.hole_force_per_length, e.screw_force_per_length, e.effective,
-                     e.engagement})
-        if (!std::isfinite(x) || !(x > 0)) return {error_kind::not_finite, "a result would not be a finite number"};
+    for (double x :
+         {e.strength_ratio, e.hole_force_per_length, e.screw_force_per_length, e.effective, e.engagement})
+        if (!std::isfinite(x) || !(x > 0))
+            return {error_kind::not_finite, "a result would not be a finite number"};
     return {};
 }
 

@@ -64,7 +64,8 @@ TEST(vdi2230, NutOf2003) {
 // and its R_S and the rest follow from that.
 TEST(vdi2230, TappedHoleOf2003) {
     vdi_engagement e;
-    ASSERT_FALSE(engage_by_vdi(joint(vdi_edition::of_2003, 1.25, basic(8, 1.25), 36.61, 800, 260, 0.65, 0.65), e));
+    ASSERT_FALSE(
+        engage_by_vdi(joint(vdi_edition::of_2003, 1.25, basic(8, 1.25), 36.61, 800, 260, 0.65, 0.65), e));
     near_printed(e.hole_shear_per_length, 21.99115, 1e-5);
     near_printed(e.screw_shear_per_length, 15.66124, 1e-5);
     near_printed(e.strength_ratio, 0.45636, 1e-5);
@@ -107,12 +108,14 @@ TEST(vdi2230, CapScrewBothEditions) {
     dia.internal_minor_max = 10.441;
     dia.pitch_min = 10.679;
     vdi_engagement e;
-    ASSERT_FALSE(engage_by_vdi(joint(vdi_edition::of_2015, 1.75, dia, 84.3, 1040, 700, 0.62, 460.0 / 700), e));
+    ASSERT_FALSE(
+        engage_by_vdi(joint(vdi_edition::of_2015, 1.75, dia, 84.3, 1040, 700, 0.62, 460.0 / 700), e));
     near_printed(e.strength_ratio, 0.9329, 1e-3);  // printed 0.93; the file's 0.9329 with d2 to 3 decimals
     near_printed(e.c3, 0.9101, 1e-3);
     near_printed(e.effective, 9.62, 0.01);
     EXPECT_TRUE(e.hole_governs);
-    ASSERT_FALSE(engage_by_vdi(joint(vdi_edition::of_2003, 1.75, dia, 84.3, 1040, 700, 0.62, 460.0 / 700), e));
+    ASSERT_FALSE(
+        engage_by_vdi(joint(vdi_edition::of_2003, 1.75, dia, 84.3, 1040, 700, 0.62, 460.0 / 700), e));
     near_printed(e.effective, 6.43, 0.01);
 }
 
@@ -135,7 +138,8 @@ TEST(vdi2230, TappedPartsOf2015) {
     near_printed(e.hole_shear_per_length, 21.4769, 1e-4);
     near_printed(e.effective, 13.76, 0.01);
     near_printed(e.engagement, 16.76, 0.01);
-    ASSERT_FALSE(engage_by_vdi(joint(vdi_edition::of_2003, 1.5, basic(10, 1.5), 58.0, 800, 300, 0.60, 0.70), e));
+    ASSERT_FALSE(
+        engage_by_vdi(joint(vdi_edition::of_2003, 1.5, basic(10, 1.5), 58.0, 800, 300, 0.60, 0.70), e));
     near_printed(e.strength_ratio, 0.6094, 1e-4);
     near_printed(e.engagement, 9.05, 0.01);
 }
@@ -143,7 +147,8 @@ TEST(vdi2230, TappedPartsOf2015) {
 // Beyond the fitted range R_S is taken at its nearer end, and said so.
 TEST(vdi2230, StrengthRatioClampedToTheFit) {
     vdi_engagement e;
-    ASSERT_FALSE(engage_by_vdi(joint(vdi_edition::of_2015, 1.5, basic(10, 1.5), 58, 1220, 150, 0.6, 1.15), e));
+    ASSERT_FALSE(
+        engage_by_vdi(joint(vdi_edition::of_2015, 1.5, basic(10, 1.5), 58, 1220, 150, 0.6, 1.15), e));
     EXPECT_TRUE(e.clamped);
     EXPECT_LT(e.strength_ratio, 0.4);
     near_printed(e.c3, 1.0552, 1e-4);

@@ -33,7 +33,7 @@ struct vdi_joint {
     double screw_force = 0;  // F_mS, which the threads must carry
     double screw_strength = 0, hole_strength = 0;
     double screw_shear_ratio = 0, hole_shear_ratio = 0;  // tau_B / R_m
-    double c1 = 1;  // a nut's dilation; 1 in a tapped hole
+    double c1 = 1;                                       // a nut's dilation; 1 in a tapped hole
 };
 
 struct vdi_engagement {
