@@ -35,7 +35,10 @@ double c3_of(double rs) {
 
 }  // namespace
 
-double nut_dilation(double s) { return s > 1.9 ? 1 : 3.8 * s - s * s - 2.61; }
+double nut_dilation(double width_over_diameter) {
+    double s = width_over_diameter;
+    return s > 1.9 ? 1 : 3.8 * s - s * s - 2.61;
+}
 
 error engage_by_vdi(const vdi_joint& j, vdi_engagement& e) {
     const vdi_diameters& d = j.diameters;
