@@ -99,7 +99,8 @@ void alexander_lines(const result& r) {
     line(r, quantity::engagement_same_material);
     put_line({column_of(quantity::effective_engagement).label, ": ",
               shown_text(r, quantity::effective_engagement),
-              r.by == method::vdi2230 ? " (and 2P that carry nothing)" : " (and 0.8P that carry nothing)"});
+              r.by == method::vdi2230 ? " (the length less 2P, which carries nothing)"
+                                      : " (the length less 0.8P, which carries nothing)"});
 }
 
 // The screw's loads, and those of a given length and of a given load.
