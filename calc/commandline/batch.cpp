@@ -72,12 +72,14 @@ std::vector<result> every_built_in_size(const request& q) {
     std::vector<result> rows;
     for (const thread_series& s : all_series()) {
         if (!s.tabled) continue;
-        for (const thread& t : threads_of(s)) {
-            result r;
-            std::string why;
-            r.sized = compute_result(q, t, own_unit(t), methods_of(q).back(), r, why);
-            if (r.sized) rows.push_back(r);
-        }
+        for (const thread& t : threads_of(s))
+            for (method by : {method::basic, method::tolerance, method::vdi2230, method::vdi2230_2003}) {
+                if (!method_possible(q, by)) continue;
+                result r;
+                std::string why;
+                r.sized = compute_result(q, t, own_unit(t), by, r, why);
+                if (r.sized) rows.push_back(r);
+            }
     }
     return rows;
 }
@@ -103,12 +105,12 @@ int run_batch(const request& q) {
     // What each line is read into and answered with lives from line to
     // line, so that a row takes no memory of its own: each assignment
     // reuses the room of the one before.
-    const std::vector<method> methods = methods_of(q);
     thread t;
     std::string why;
     result r;
     // Each row starts as this one: copied into r, each text keeps its room.
     const result blank;
+    const thread no_size;
     read got = read::line;
     for (long number = 1; (got = read_batch_line(line, number == 1)) != read::end && got != read::failed;
          ++number) {
@@ -123,7 +125,7 @@ int run_batch(const request& q) {
                 why.swap(e.message);
         }
         if (sized && unit == length_unit::unstated) unit = own_unit(t);
-        for (method by : methods) {
+        for (method by : methods_of(q, sized ? t : no_size)) {
             r = blank;
             r.line = number;
             r.sized = sized;

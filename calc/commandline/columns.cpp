@@ -310,11 +310,7 @@ constexpr bool in_the_order_of_quantity() {
 }
 static_assert(in_the_order_of_quantity(), "the columns are in the order of quantity, one for each");
 
-bool tolerance_rows(const request& q) {
-    for (method m : methods_of(q))
-        if (m == method::tolerance) return true;
-    return false;
-}
+bool tolerance_rows(const request& q) { return method_possible(q, method::tolerance); }
 
 // Rows computed at the classes' limits: by the tolerance method or by
 // Alexander's.

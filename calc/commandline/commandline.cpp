@@ -50,7 +50,7 @@ int run_on_arguments(const request& q) {
     std::vector<result> results;
     bool too_short = false;
     for (const size_argument& s : sizes)
-        for (method by : methods_of(q)) {
+        for (method by : methods_of(q, s.size)) {
             result r;
             r.sized = true;
             std::string why;

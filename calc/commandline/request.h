@@ -48,17 +48,26 @@ bool ratio_in_play(const request& r);
 // of the arguments.
 bool class_given(const request& r);
 
-// Whether a row's screw strength is known: given with --screw, and so
-// its loads.
-inline bool screw_known(const request& r) { return r.screw.given; }
-
 // Whether the rows are computed by Alexander's method.
 bool vdi_in_play(const request& r);
 
-// The methods that each size is computed by, in order.
-std::vector<method> methods_of(const request& r);
+// The methods that a size is computed by, in order: --method's, or the
+// tolerance method where the size or --class gives a class, else the
+// basic. A size's answer is its own, whatever the other sizes of the run.
+struct method_list {
+    method at[3];
+    std::size_t count;
+    const method* begin() const { return at; }
+    const method* end() const { return at + count; }
+};
+method_list methods_of(const request& r, const threadlen::thread& size);
 
-// Whether the rows tell their method: where --method or a class is given.
+// Whether some row of the run may be computed by the method: a line of a
+// batch may carry a class.
+bool method_possible(const request& r, method m);
+
+// Whether the rows tell their method: where --method or a class is given,
+// and in a batch, whose lines may carry classes.
 bool method_in_play(const request& r);
 
 // Whether a row may have no result: a line of a batch that is no size, or a

@@ -537,12 +537,15 @@ TEST(commandline, CsvFieldsQuotedAsRfc4180) {
     std::string quotes(4000, '"');
     outcome o = run("M10 x 1,25\n1/4\"-20\n\"\",x\n" + quotes + "\n", {}, {"--format", "csv", "-"});
     EXPECT_EQ(o.status, 1);
-    EXPECT_NE(o.out.find("\n1,\"M10 x 1,25\",M10x1.25,metric-fine,,mm,10,1.25,,"), std::string::npos)
+    EXPECT_NE(o.out.find("\n1,\"M10 x 1,25\",M10x1.25,metric-fine,,basic,,,mm,10,1.25,,"), std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("\n2,\"1/4\"\"-20\",1/4-20 UNC,unc,,in,0.25,0.05,20,"), std::string::npos) << o.out;
-    EXPECT_NE(o.out.find("\n3,\"\"\"\"\",x\",,,,,,,,,,,,,,,,,not a thread designation\n"), std::string::npos)
+    EXPECT_NE(o.out.find("\n2,\"1/4\"\"-20\",1/4-20 UNC,unc,,basic,,,in,0.25,0.05,20,"), std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("\n4,\"" + quotes + quotes + "\",,,,,,,,,,,,,,,,,not a thread designation\n"),
+    // A line that is no size leaves every column empty but its error.
+    std::string empty(32, ',');
+    EXPECT_NE(o.out.find("\n3,\"\"\"\"\",x\"" + empty + "not a thread designation\n"), std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("\n4,\"" + quotes + quotes + "\"" + empty + "not a thread designation\n"),
               std::string::npos);
 }
 
@@ -605,7 +608,7 @@ TEST(commandline, EachRowWhenItsLineIsAnswered) {
         terminal t = starton({.args = {"--format", format, "-"}});
         type(t, "M10\r");
         EXPECT_TRUE(
-            expect(t, "5.45364786843827" + std::string(format[0] == 'c' ? ",\r\n" : ", \"error\": null}")))
+            expect(t, format[0] == 'c' ? "5.45364786843827,,,,,,\r\n" : "\"tap_drill_in_band\": null, \"error\": null}"))
             << format << ": " << t.screen;
         type(t, "\x04");
         EXPECT_EQ(finish(t).status, 0) << format;
