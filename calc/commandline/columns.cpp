@@ -296,6 +296,21 @@ constexpr column table[] = {
      [](const result& r) {
          return std::string(r.drill_in_band ? "within the minor diameter" : "outside the minor diameter");
      }},
+    {quantity::tap, "tap", nullptr, nullptr, shown::with_blind, needs::limits, true, true,
+     [](const result& r) { return text(r.tap->name); },
+     [](const result& r) { return std::string(r.tap->standard); }},
+    {quantity::thread_depth, "thread_depth", "Thread depth", "Thread depth", shown::with_blind, needs::limits,
+     true, false, [](const result& r) { return number(r.depths.thread_depth); },
+     [](const result& r) { return in_unit(fixed4(r.depths.thread_depth), r); }},
+    {quantity::drill_depth, "drill_depth", "Drill depth", "Drill depth", shown::with_blind, needs::limits,
+     true, false, [](const result& r) { return number(r.depths.drill_depth); },
+     [](const result& r) { return in_unit(fixed4(r.depths.drill_depth), r); }},
+    {quantity::drill_point, "drill_point", nullptr, "Drill point", shown::with_blind, needs::limits, true,
+     false, [](const result& r) { return number(r.depths.drill_point); },
+     [](const result& r) { return in_unit(fixed4(r.depths.drill_point), r); }},
+    {quantity::depth_to_point, "depth_to_point", nullptr, "Depth to the point", shown::with_blind,
+     needs::limits, true, false, [](const result& r) { return number(r.depths.depth_to_point); },
+     [](const result& r) { return in_unit(fixed4(r.depths.depth_to_point), r); }},
     {quantity::error, "error", nullptr, nullptr, shown::with_errors, needs::nothing, false, true,
      [](const result& r) { return r.error.empty() ? none() : text(r.error); },
      [](const result& r) { return r.error; }},
@@ -326,13 +341,14 @@ bool shown_for(const column& c, const request& q, bool in_text) {
     case shown::with_tolerance: return !q.limits_only && tolerance_rows(q) && !in_text;
     case shown::with_limits_method: return !q.limits_only && limits_rows(q) && !in_text;
     case shown::with_vdi: return vdi_in_play(q) && !in_text;
-    case shown::with_tap_drill: return q.limits_only || (!in_text && limits_rows(q));
+    case shown::with_tap_drill: return q.limits_only || (!in_text && (limits_rows(q) || q.blind));
     case shown::with_ratio: return !in_text || ratio_in_play(q);
     case shown::with_length: return q.length.given;
     case shown::with_materials: return q.hole.given;
     case shown::with_screw: return q.screw.given;
     case shown::with_length_loads: return q.screw.given && q.length.given;
     case shown::with_load: return q.load.given;
+    case shown::with_blind: return q.blind;
     case shown::in_batch: return q.batch;
     case shown::with_errors: return rows_may_fail(q);
     case shown::with_verdict:

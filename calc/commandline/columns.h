@@ -80,6 +80,11 @@ enum class quantity {
     tap_drill_diameter,
     thread_percent,
     tap_drill_in_band,
+    tap,
+    thread_depth,
+    drill_depth,
+    drill_point,
+    depth_to_point,
     error,
 };
 
@@ -103,6 +108,7 @@ enum class shown {
     with_limits_method,     // what the tolerance method and Alexander's share: the hole's shear area, which
                             // governs
     with_tap_drill,         // with the tolerance method, and with --limits
+    with_blind,             // --blind's depths
 };
 
 // What a cell needs to have a value: nothing, the size that a row names, or

@@ -61,6 +61,15 @@ constexpr option options[] = {
      "lengths: ISO 965-1's tables (its formulas where they have\n"
      "no cell, as limits_from says), ASME B1.1's formulas",
      option_kind::flag},
+    {option_id::blind, "--blind", nullptr, nullptr,
+     "the depths of a blind hole for the full thread: the\n"
+     "given length, else the length for the load, else the\n"
+     "length needed",
+     option_kind::flag},
+    {option_id::tap, "--tap", nullptr, "FORM",
+     "the blind hole's tap: DIN 2197 form A to F (C, the\n"
+     "default), taper, plug or bottoming",
+     option_kind::value},
     {option_id::line_buffered, "--line-buffered", nullptr, nullptr,
      "each row written out as soon as it is made", option_kind::flag},
     {option_id::list_materials, "--list-materials", nullptr, nullptr,
@@ -89,6 +98,15 @@ std::string series_list() {
         if (!s.tabled) continue;
         if (!list.empty()) list += ", ";
         list += s.name;
+    }
+    return list;
+}
+
+std::string tap_list() {
+    std::string list;
+    for (const tap_form& f : tap_forms()) {
+        if (!list.empty()) list += ", ";
+        list += f.name;
     }
     return list;
 }
@@ -141,6 +159,10 @@ bool take(request& r, const option& o, std::string_view value, usage_error& e) {
     case option_id::load: return read_load(value, r.load, e);
     case option_id::safety: r.safety_given = true; return read_safety(value, r.safety, e);
     case option_id::shear_ratio: return read_shear_option(value, r.shear, e);
+    case option_id::tap:
+        r.tap = tap_named(value);
+        if (r.tap == nullptr) return refuse(e, "no such tap (" + tap_list() + ")", value);
+        return true;
     case option_id::format: return read_format(value, r.format, e);
     case option_id::tolerance_class: return read_class_option(value, r.classes, e);
     case option_id::method: return read_method(value, r.chosen, e);
@@ -212,6 +234,9 @@ std::vector<std::string> option_words(option_id id) {
     case option_id::method:
         for (const method_name& m : method_names()) words.emplace_back(m.name);
         break;
+    case option_id::tap:
+        for (const tap_form& f : tap_forms()) words.emplace_back(f.name);
+        break;
     default: break;
     }
     return words;
@@ -254,6 +279,7 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
         if (o != nullptr && o->kind == option_kind::flag && !inline_value) {
             if (o->id == option_id::line_buffered) r.line_buffered = true;
             if (o->id == option_id::limits) r.limits_only = true;
+            if (o->id == option_id::blind) r.blind = true;
             continue;
         }
         if (o == nullptr || o->kind != option_kind::value) return refuse(e, "unknown option", arg);
@@ -295,11 +321,15 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
                                                      {r.length.given, option_id::length},
                                                      {r.load.given, option_id::load},
                                                      {r.safety_given, option_id::safety},
-                                                     {r.shear.given, option_id::shear_ratio}};
+                                                     {r.shear.given, option_id::shear_ratio},
+                                                     {r.blind, option_id::blind}};
     for (const auto& [given, id] : of_lengths)
         if (r.limits_only && given)
             return refuse(e, "--limits gives limits of size, not lengths", option_of(id).name);
     if (!forces_hold(r, e)) return false;
+    if (r.tap != nullptr && !r.blind)
+        return refuse(e, "a tap is that of a blind hole (--blind)", option_of(option_id::tap).name);
+    if (r.tap == nullptr) r.tap = &default_tap();
     if (r.length.given && r.length.unit == length_unit::unstated &&
         unit_of_sizes(r.sizes) == length_unit::unstated)
         return refuse(e, "sizes of both systems: write the length's unit (mm or in)",

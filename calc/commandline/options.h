@@ -26,6 +26,8 @@ enum class option_id {
     tolerance_class,
     method,
     limits,
+    blind,
+    tap,
     line_buffered,
     list_materials,
     help,

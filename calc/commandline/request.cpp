@@ -26,7 +26,9 @@ method_list methods_of(const request& r, const thread& size) {
     case method::both: return {{method::basic, method::tolerance}, 2};
     case method::all: return {{method::basic, method::tolerance, method::vdi2230}, 3};
     case method::unset:
-        return {{!r.classes.text.empty() || !size.tolerance_class.empty() ? method::tolerance : method::basic}, 1};
+        return {
+            {!r.classes.text.empty() || !size.tolerance_class.empty() ? method::tolerance : method::basic},
+            1};
     default: return {{r.chosen}, 1};
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <threadlen/blind_holes.h>
 #include <threadlen/designation.h>
 #include <threadlen/series.h>
 #include "quantities.h"
@@ -34,7 +35,9 @@ struct request {
     bool line_buffered = false;  // --line-buffered: each row flushed as it is written
     class_option classes;        // --class, for every size that has none in its designation
     method chosen = method::unset;
-    bool limits_only = false;  // --limits: the limits of size instead of lengths
+    bool limits_only = false;                  // --limits: the limits of size instead of lengths
+    bool blind = false;                        // --blind: the depths of a blind hole
+    const threadlen::tap_form* tap = nullptr;  // --tap, its default once read
 };
 
 // The unit that a length without one is in: the one system's of the sizes,

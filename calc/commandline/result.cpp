@@ -120,6 +120,23 @@ void load_the_joint(const request& q, result& r) {
                                                                  : load_verdict::holds;
 }
 
+// The depths of a blind hole for the full thread that the row asks.
+void blind_depths(const request& q, result& r) {
+    r.blind = true;
+    r.tap = q.tap;
+    if (r.length_given) {
+        r.full_thread = r.length;
+        r.full_thread_from = "the given length";
+    } else if (r.load_given && r.length_for_load_exists) {
+        r.full_thread = r.length_for_load;
+        r.full_thread_from = "the length for the load";
+    } else {
+        r.full_thread = r.e.length;
+        r.full_thread_from = "the length of engagement";
+    }
+    r.depths = depths_of(r.full_thread, r.t.pitch, *q.tap, r.drill.diameter);
+}
+
 }  // namespace
 
 bool falls_short(const result& r) {
@@ -133,7 +150,7 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
     r.t = t;
     r.by = by;
     // A class that does not suit the size is its error, whatever the method.
-    if ((by == method::tolerance || by_vdi(by) || q.limits_only || !t.tolerance_class.empty() ||
+    if ((by == method::tolerance || by_vdi(by) || q.limits_only || q.blind || !t.tolerance_class.empty() ||
          !q.classes.text.empty()) &&
         !limit(q, r, why))
         return false;
@@ -202,5 +219,6 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
                 return false;
             }
     }
+    if (q.blind) blind_depths(q, r);
     return true;
 }

@@ -60,6 +60,13 @@ struct result {
     bool length_for_load_exists = false;
     double length_for_load = 0;
     load_verdict carries = load_verdict::holds;
+    // With --blind: the full thread that the depths are of, and where it
+    // comes from, and the depths.
+    bool blind = false;
+    double full_thread = 0;
+    const char* full_thread_from = "";
+    const threadlen::tap_form* tap = nullptr;
+    threadlen::blind_hole depths;
 };
 
 // Whether the row asks for status 3: its load is not carried, or without a

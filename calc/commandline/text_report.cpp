@@ -123,6 +123,19 @@ void load_lines(const result& r) {
     put_line({"Load verdict: ", load_verdict_text(r)});
 }
 
+// The depths of a blind hole, with the rule they follow.
+void blind_lines(const result& r, bool tell_drill) {
+    if (tell_drill) tap_drill_line(r);
+    std::string full = fixed4(r.full_thread) + " " + unit_of(r.t);
+    put_line({"Blind hole: full thread ", full, " (", r.full_thread_from, "), the ", r.tap->standard,
+              "'s chamfer of ", numtext::shortest(r.tap->chamfer),
+              "P above it, the drill a pitch beyond the tap, its 118 degree point 0.3004 x its diameter"});
+    line(r, quantity::thread_depth);
+    put_line({column_of(quantity::drill_depth).label, ": ", shown_text(r, quantity::drill_depth),
+              " (cylindrical), ", shown_text(r, quantity::depth_to_point), " to the point of ",
+              shown_text(r, quantity::drill_point)});
+}
+
 }  // namespace
 
 void write_text_report(const result& r, bool tell_method) {
@@ -172,6 +185,7 @@ void write_text_report(const result& r, bool tell_method) {
                     shown_text(r, quantity::length).c_str(), shown_text(r, quantity::margin).c_str(),
                     shown_text(r, quantity::enough).c_str());
     if (r.screw_known) load_lines(r);
+    if (r.blind) blind_lines(r, !(tolerance || vdi));
 }
 
 void write_limits_report(const result& r) {

@@ -739,6 +739,9 @@ TEST(commandline, ClassesLimitsAndTheToleranceMethod) {
         {{"--limits", "--screw", "8.8", "--hole", "250", "M10"},
          "--limits gives limits of size, not lengths: '--screw'"},
         {{"--limits", "--load", "5kN", "M10"}, "--limits gives limits of size, not lengths: '--load'"},
+        {{"--limits", "--blind", "M10"}, "--limits gives limits of size, not lengths: '--blind'"},
+        {{"--tap", "C", "M10"}, "a tap is that of a blind hole (--blind): '--tap'"},
+        {{"--blind", "--tap", "G", "M10"}, "no such tap (A, B, C, D, E, F, taper, plug, bottoming): 'G'"},
     };
     for (auto& c : wrong) {
         outcome o = run("", {}, c.args);

@@ -39,7 +39,7 @@ offers 'csv' --format c
 offers 'csv' --format = c
 offers 'text csv json' --format =
 offers '8.8' --screw 8.
-offers '--table' M10 --ta
+offers '--table' M10 --tab
 # The metric sizes: the coarse ones by their diameter, the fine ones whole,
 # as the program's tables have them.
 sizes=$({
