@@ -196,6 +196,9 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
             return false;
         }
         r.length_given = true;
+        double multiple = r.length / t.diameter;
+        r.length_doubtful = q.length.unit == length_unit::unstated && (multiple > 10 || multiple < 0.1);
+        r.length_as_given = q.length.value;
         r.margin = r.length / r.e.length;
         r.enough = r.length >= r.e.length;
         if (!std::isfinite(r.margin)) {

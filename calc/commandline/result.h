@@ -48,6 +48,11 @@ struct result {
     bool length_given = false;
     double length = 0;  // in the size's unit
     double margin = 0;  // the given length over the length needed
+    // A length given without its unit, as given, where its multiple of the
+    // diameter is implausible (above 10 D or below 0.1 D): the text says
+    // what the other unit would make of it.
+    bool length_doubtful = false;
+    double length_as_given = 0;
     bool enough = false;
     // At the given length, where the screw's strength is known.
     double stripping_hole = 0, stripping_screw = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <numtext/shortest.h>
+#include <threadlen/units.h>
 #include "columns.h"
 
 using namespace threadlen;
@@ -123,6 +124,15 @@ void load_lines(const result& r) {
     put_line({"Load verdict: ", load_verdict_text(r)});
 }
 
+// A length without its unit that may be meant in the other one: 10 for
+// 1/4-20 is 40 D in inches, 1.57 D in millimetres.
+void doubtful_length_line(const result& r) {
+    std::string given = shortest(r.length_as_given);
+    double other = r.t.metric ? r.length_as_given * mm_per_inch : r.length_as_given / mm_per_inch;
+    put_line({"Note: ", given, " ", unit_of(r.t), " is ", fixed(r.length / r.t.diameter, 2), " D; ", given,
+              r.t.metric ? " in" : " mm", " would be ", fixed(other / r.t.diameter, 2), " D"});
+}
+
 // The depths of a blind hole, with the rule they follow.
 void blind_lines(const result& r, bool tell_drill) {
     if (tell_drill) tap_drill_line(r);
@@ -184,6 +194,7 @@ void write_text_report(const result& r, bool tell_method) {
         std::printf("%s: %s, %s of the length needed: %s\n", column_of(quantity::length).label,
                     shown_text(r, quantity::length).c_str(), shown_text(r, quantity::margin).c_str(),
                     shown_text(r, quantity::enough).c_str());
+    if (r.length_given && r.length_doubtful) doubtful_length_line(r);
     if (r.screw_known) load_lines(r);
     if (r.blind) blind_lines(r, !(tolerance || vdi));
 }

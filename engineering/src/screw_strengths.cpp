@@ -23,17 +23,18 @@ constexpr shear_ratios as_10_9{0.62, 0.6};
 constexpr shear_ratios as_12_9{0.60, 0.6};
 
 // ISO 898-1: the minimum tensile strength Rm,min and the proof stress
-// Sp,nom of each class in MPa; 8.8 has two, 9.8 holds up to 16 mm only.
+// Sp,nom of each class in MPa, for the diameters that the standard covers,
+// M1.6 to M39; 8.8 has two, 9.8 holds up to 16 mm only.
 const screw_grade classes[] = {
-    {"4.6", "ISO 898-1 class 4.6", true, {{0, true, 0, 400, 225}}, below_8_8},
-    {"4.8", "ISO 898-1 class 4.8", true, {{0, true, 0, 420, 310}}, below_8_8},
-    {"5.6", "ISO 898-1 class 5.6", true, {{0, true, 0, 500, 280}}, below_8_8},
-    {"5.8", "ISO 898-1 class 5.8", true, {{0, true, 0, 520, 380}}, below_8_8},
-    {"6.8", "ISO 898-1 class 6.8", true, {{0, true, 0, 600, 440}}, below_8_8},
-    {"8.8", "ISO 898-1 class 8.8", true, {{0, true, 16, 800, 580}, {16, false, 0, 830, 600}}, as_8_8},
-    {"9.8", "ISO 898-1 class 9.8", true, {{0, true, 16, 900, 650}}, as_8_8},
-    {"10.9", "ISO 898-1 class 10.9", true, {{0, true, 0, 1040, 830}}, as_10_9},
-    {"12.9", "ISO 898-1 class 12.9", true, {{0, true, 0, 1220, 970}}, as_12_9},
+    {"4.6", "ISO 898-1 class 4.6", true, {{1.6, true, 39, 400, 225}}, below_8_8},
+    {"4.8", "ISO 898-1 class 4.8", true, {{1.6, true, 39, 420, 310}}, below_8_8},
+    {"5.6", "ISO 898-1 class 5.6", true, {{1.6, true, 39, 500, 280}}, below_8_8},
+    {"5.8", "ISO 898-1 class 5.8", true, {{1.6, true, 39, 520, 380}}, below_8_8},
+    {"6.8", "ISO 898-1 class 6.8", true, {{1.6, true, 39, 600, 440}}, below_8_8},
+    {"8.8", "ISO 898-1 class 8.8", true, {{1.6, true, 16, 800, 580}, {16, false, 39, 830, 600}}, as_8_8},
+    {"9.8", "ISO 898-1 class 9.8", true, {{1.6, true, 16, 900, 650}}, as_8_8},
+    {"10.9", "ISO 898-1 class 10.9", true, {{1.6, true, 39, 1040, 830}}, as_10_9},
+    {"12.9", "ISO 898-1 class 12.9", true, {{1.6, true, 39, 1220, 970}}, as_12_9},
 };
 
 // SAE J429: the minimum tensile strength and the proof stress of each
@@ -73,7 +74,7 @@ std::string sizes_of_bands(const screw_grade& g) {
     double least = g.bands[0].above, most = 0;
     for (const strength_band& b : g.bands)
         if (b.strength != 0) most = b.upto;
-    if (g.metric) return "diameters up to " + shortest(most) + " mm";
+    if (g.metric) return "diameters from " + shortest(least) + " mm to " + shortest(most) + " mm";
     auto in_64ths = [](double inches) { return sixty_fourths(static_cast<int>(inches * 64)) + " in"; };
     return "unified screws from " + in_64ths(least) + " to " + in_64ths(most);
 }

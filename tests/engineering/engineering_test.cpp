@@ -261,10 +261,10 @@ TEST(screw_strengths, EachBandHoldsForItsDiameters) {
         double diameter;
         double strength;  // 0: the grade does not hold there
     } cases[] = {
-        {"8.8", 16, 800},    {"8.8", 16.5, 830}, {"9.8", 16, 900},     {"9.8", 18, 0},
-        {"12.9", 100, 1220}, {"sae1", 0.25, 60}, {"sae1", 0.2, 0},     {"sae2", 0.75, 74},
-        {"sae2", 0.875, 60}, {"sae5", 1, 120},   {"sae5", 1.125, 105}, {"sae8", 1.5, 150},
-        {"sae8", 1.75, 0},
+        {"8.8", 16, 800},   {"8.8", 16.5, 830},   {"9.8", 16, 900},   {"9.8", 18, 0},
+        {"12.9", 39, 1220}, {"12.9", 42, 0},      {"4.6", 1.6, 400},  {"4.6", 1.4, 0},
+        {"sae1", 0.25, 60}, {"sae1", 0.2, 0},     {"sae2", 0.75, 74}, {"sae2", 0.875, 60},
+        {"sae5", 1, 120},   {"sae5", 1.125, 105}, {"sae8", 1.5, 150}, {"sae8", 1.75, 0},
     };
     for (auto& c : cases) {
         const screw_grade* g = grade_named(property_classes(), c.word);
