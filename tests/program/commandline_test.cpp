@@ -610,8 +610,8 @@ TEST(commandline, EachRowWhenItsLineIsAnswered) {
     for (const char* format : {"csv", "json"}) {
         terminal t = starton({.args = {"--format", format, "-"}});
         type(t, "M10\r");
-        EXPECT_TRUE(
-            expect(t, format[0] == 'c' ? "5.45364786843827,,,,,,\r\n" : "\"tap_drill_in_band\": null, \"error\": null}"))
+        EXPECT_TRUE(expect(t, format[0] == 'c' ? "5.45364786843827,,,,,,\r\n"
+                                               : "\"tap_drill_in_band\": null, \"error\": null}"))
             << format << ": " << t.screen;
         type(t, "\x04");
         EXPECT_EQ(finish(t).status, 0) << format;
