@@ -91,6 +91,17 @@ bool read_positive(std::string_view text, double& x, std::string_view& rest) {
     return true;
 }
 
+// A finite decimal number, of any sign, and the rest of the text behind
+// it, blanks skipped: for a quantity whose bounds tell a number out of
+// range (0, -5) better than "not a number" does.
+bool read_number(std::string_view text, double& x, std::string_view& rest) {
+    std::size_t n = std::min(text.find_first_not_of("0123456789.eE+-"), text.size());
+    if (n == 0 || read_decimal(text.substr(0, n), x) != n || !std::isfinite(x)) return false;
+    rest = text.substr(n);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    return true;
+}
+
 // Begins as strtod's number does, after blanks and a sign: a digit, a
 // point and a digit, inf or nan in any case; then it is meant as one.
 bool numeric(std::string_view s) {
@@ -305,7 +316,7 @@ bool read_ratio(std::string_view text, double& ratio, usage_error& e) {
 bool read_length(std::string_view text, length_check& l, usage_error& e) {
     l = length_check{};
     std::string_view unit;
-    bool read = read_positive(text, l.value, unit);
+    bool read = read_number(text, l.value, unit);
     bool mm = same_word(unit, "mm"), in = same_word(unit, "in");
     if (!read || (!unit.empty() && !mm && !in))
         return refuse(e, "not a length (a number, with mm or in behind it where it is in the other unit)",
@@ -313,7 +324,7 @@ bool read_length(std::string_view text, length_check& l, usage_error& e) {
     l.given = true;
     l.unit = unit.empty() ? length_unit::unstated : mm ? length_unit::mm : length_unit::in;
     l.text = text;
-    if (!length_within(l, l.unit)) return refuse(e, length_message(), text);
+    if (!(l.value > 0) || !length_within(l, l.unit)) return refuse(e, length_message(), text);
     return true;
 }
 
@@ -349,7 +360,7 @@ bool read_load(std::string_view text, load_option& l, usage_error& e) {
     l = load_option{};
     std::string_view unit;
     double x = 0;
-    if (!read_positive(text, x, unit))
+    if (!read_number(text, x, unit))
         return refuse(e, "not a load (a number, with N, kN, lbf or kip behind it)", text);
     if (unit.empty())
         l.unit = force_unit::unstated;

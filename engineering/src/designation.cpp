@@ -181,6 +181,17 @@ std::string_view plain_unified_worded(std::string_view text, series_id& worded) 
     return size;
 }
 
+// "M8-1.25", as some drawings write the pitch: "M8x1.25". Only a number
+// behind the '-' is a pitch; a class was taken off before.
+void pitch_behind_hyphen(std::string& s) {
+    std::size_t hyphen = s.find('-');
+    if (hyphen == std::string::npos || s.find_first_of("xX") != std::string::npos || hyphen + 1 == s.size())
+        return;
+    for (std::size_t i = hyphen + 1; i < s.size(); ++i)
+        if (!digit(s[i]) && s[i] != '.') return;
+    s[hyphen] = 'x';
+}
+
 // ---- numbers ----------------------------------------------------------------
 
 // A decimal number without sign or exponent ("10", "1.25", ".5"). Up to
@@ -267,9 +278,8 @@ error no_designation() { return {error_kind::not_a_designation, "not a thread de
 
 // A basic minor diameter that is not positive is no thread.
 error possible(const thread& t) {
-    if (!(t.diameter > 0) || !std::isfinite(t.diameter))
-        return {error_kind::diameter, "the diameter is not a positive number"};
-    if (t.metric ? t.diameter > largest_metric : t.diameter > largest_unified)
+    if (!std::isfinite(t.diameter)) return {error_kind::diameter, "the diameter is not a positive number"};
+    if (!(t.diameter > 0) || (t.metric ? t.diameter > largest_metric : t.diameter > largest_unified))
         return {error_kind::diameter, t.metric ? "a metric diameter is above 0 and up to 1,000 mm"
                                                : "an inch diameter is above 0 and up to 40 in"};
     if (!(t.pitch > 0) || !std::isfinite(t.pitch))
@@ -335,11 +345,29 @@ void make_unified(thread& t, double diameter, double tpi, series_id series) {
 
 // ---- metric ------------------------------------------------------------------
 
+// "8x1.25x30": a screw's callout with its length, which is no thread.
+error with_screw_length(std::string_view s, std::size_t x, std::size_t second) {
+    double d = 0, p = 0, length = 0;
+    if (!decimal(s.substr(0, x), d) || !decimal(s.substr(x + 1, second - x - 1), p) ||
+        !decimal(s.substr(second + 1), length))
+        return no_designation();
+    error e{error_kind::not_a_designation, "the third number looks like the screw's length, "};
+    e.message.append(s.substr(second + 1));
+    e.message += " mm: give the thread alone (M";
+    e.message.append(s.substr(0, second));
+    e.message += ')';
+    return e;
+}
+
 error read_metric(std::string_view s, thread& t) {
     double diameter = 0, pitch = 0;
     std::size_t x = 0;
     while (x < s.size() && s[x] != 'x' && s[x] != 'X') ++x;
     if (x == s.size()) x = std::string_view::npos;
+    if (x != std::string_view::npos) {
+        std::size_t second = s.find_first_of("xX", x + 1);
+        if (second != std::string_view::npos) return with_screw_length(s, x, second);
+    }
     if (!decimal(s.substr(0, x), diameter)) return no_designation();
     const metric_size* m = metric_size_of(diameter);
     if (x == std::string_view::npos) {
@@ -512,6 +540,7 @@ error read_thread(std::string_view text, thread& t) {
     if (metric && asked != series_id::none) return no_designation();
     if (!metric) numbered_as_hash(s);
     drop_blanks(s, metric);
+    if (metric) pitch_behind_hyphen(s);
     if (error e = metric ? read_metric(std::string_view(s).substr(1), t) : read_unified(s, asked, t))
         return e;
     t.tolerance_class = tolerance;

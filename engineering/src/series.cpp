@@ -279,6 +279,14 @@ const thread_series* series_worded(std::string_view word) {
     if (word.empty() || folded(word.back()) < 'a' || folded(word.back()) > 'z') return nullptr;
     for (const thread_series& s : series_table)
         if (s.word != nullptr && !s.constant_pitch && same_letters(word, s.word)) return &s;
+    // The American National series' words, which old drawings still carry:
+    // NC, NF and NEF are the profiles that UNC, UNF and UNEF replaced.
+    constexpr struct {
+        const char* word;
+        series_id id;
+    } older[] = {{"NC", series_id::unc}, {"NF", series_id::unf}, {"NEF", series_id::unef}};
+    for (const auto& o : older)
+        if (same_letters(word, o.word)) return &series_of(o.id);
     return nullptr;
 }
 
