@@ -142,11 +142,41 @@ bool strength_within(const strength& s, std::string_view text, usage_error& e) {
 
 // The material of that name for a screw or a hole; a usage error where the
 // name names none, or only materials of the other.
-bool material_for(std::string_view text, bool screw, const material*& named, usage_error& e) {
+// The rows of an alloy as a message lists them: "6061-T6 (ASTM B221)".
+std::string rows_text(const std::vector<const material*>& rows) {
+    std::string text;
+    for (const material* m : rows) {
+        if (!text.empty()) text += ", ";
+        text += std::string(m->designation) + " of " + m->standard;
+    }
+    return text;
+}
+
+// The four digits of an aluminium alloy in a name with a temper
+// ("6061-T651", "EN AW-6061-T651"), or none.
+std::string_view alloy_in(std::string_view text) {
+    for (std::size_t i = 0; i + 5 <= text.size(); ++i) {
+        bool digits = true;
+        for (std::size_t j = i; j < i + 4; ++j) digits = digits && text[j] >= '0' && text[j] <= '9';
+        if (digits && text[i + 4] == '-' && (i == 0 || text[i - 1] < '0' || text[i - 1] > '9'))
+            return text.substr(i, 4);
+    }
+    return {};
+}
+
+bool material_for(std::string_view text, bool screw, strength& s, usage_error& e) {
     std::vector<const material*> found = materials_named(text);
     if (found.empty()) {
+        // A temper of a built-in alloy that the table does not hold: the
+        // alloy's rows, not the nearest spellings.
+        std::vector<const material*> alloy = materials_of_alloy(alloy_in(text));
+        if (!alloy.empty())
+            return refuse(e,
+                          "no such temper of " + std::string(alloy_in(text)) + " built in (the table holds " +
+                              rows_text(alloy) + "; --list-materials lists every one)",
+                          text);
         std::string nearest;
-        for (std::string_view n : nearest_material_names(text, 3)) {
+        for (std::string_view n : nearest_material_names(text, 3, screw)) {
             if (!nearest.empty()) nearest += ", ";
             nearest += n;
         }
@@ -167,7 +197,12 @@ bool material_for(std::string_view text, bool screw, const material*& named, usa
                           (screw ? " is a material of the tapped part: give it with --hole"
                                  : " is a screw's material: give it with --screw"),
                       text);
-    named = chosen;
+    s.named = chosen;
+    s.written = text;
+    s.former = former_named(text);
+    std::size_t other = 0;
+    for (const material* m : found)
+        if (m != chosen && m->screw == screw && other < std::size(s.others)) s.others[other++] = m;
     return true;
 }
 
@@ -233,7 +268,7 @@ bool read_screw_strength(std::string_view text, strength& s, usage_error& e) {
     bool is_class = looks_like_class(text);
     if (!is_class && read_number_strength(text, s)) return strength_within(s, text, e);
     s.given = true;
-    s.grade = grade_named(is_class ? property_classes() : sae_grades(), text);
+    s.grade = is_class ? grade_named(property_classes(), text) : sae_grade_named(text);
     if (s.grade != nullptr) return true;
     std::span<const screw_grade> classes = property_classes();
     if (is_class)
@@ -247,23 +282,30 @@ bool read_screw_strength(std::string_view text, strength& s, usage_error& e) {
                       "not a strength (a number with MPa, N/mm2, ksi or psi, a property class such as 8.8, " +
                           words_of_rows(sae_grades(), &screw_grade::word) + ", or a screw's material)",
                       text);
-    return material_for(text, true, s.named, e);
+    return material_for(text, true, s, e);
 }
 
 bool read_hole_strength(std::string_view text, strength& s, usage_error& e) {
     s = strength{};
-    if (looks_like_class(text) || grade_named(sae_grades(), text) != nullptr)
+    if (looks_like_class(text) || sae_grade_named(text) != nullptr)
         return refuse(
             e,
             "a property class or grade is a screw's: give the hole's strength with its unit (250MPa) or its "
             "material",
             text);
-    if (read_number_strength(text, s)) return strength_within(s, text, e);
-    if (numeric(text) && materials_named(text).empty())
+    if (read_number_strength(text, s)) {
+        // 6061 is no strength in MPa but an alloy without its temper; 2024,
+        // a strength in range, stays one.
+        std::vector<const material*> alloy = materials_of_alloy(text);
+        if (!within(strength_bound, s.number.mpa) && !alloy.empty())
+            return refuse(e, "an alloy without its temper: the table holds " + rows_text(alloy), text);
+        return strength_within(s, text, e);
+    }
+    if (numeric(text) && materials_named(text).empty() && materials_of_alloy(alloy_in(text)).empty())
         return refuse(
             e, "not a strength (a number with MPa, N/mm2, ksi or psi, or the tapped part's material)", text);
     s.given = true;
-    return material_for(text, false, s.named, e);
+    return material_for(text, false, s, e);
 }
 
 bool strength_for(const strength& s, const thread& t, size_strength& used, std::string& why) {

@@ -39,6 +39,11 @@ struct strength {
     threadlen::size_strength number;
     const threadlen::screw_grade* grade = nullptr;
     const threadlen::material* named = nullptr;
+    // A material given by its former DIN name, and the other rows of a name
+    // that names several (a bar and a plate): the text tells them.
+    std::string written;
+    const threadlen::former_name* former = nullptr;
+    const threadlen::material* others[2] = {};
 };
 
 // The screw's: a number with MPa (the default), N/mm2, ksi or psi, a

@@ -168,6 +168,8 @@ bool compute_result(const request& q, const thread& t, length_unit run_unit, met
         ratio = r.screw.mpa / r.hole.mpa;
         r.materials = q.hole.given;
         r.screw_known = true;
+        r.screw_given = &q.screw;
+        r.hole_given = q.hole.given ? &q.hole : nullptr;
         if (!std::isfinite(ratio) || !(ratio > 0)) {
             why = "the strength ratio is not a finite number";
             return false;

@@ -44,6 +44,10 @@ struct result {
     bool screw_known =
         false;  // the screw's strength, and so its loads; the hole's is the same where not given
     threadlen::size_strength screw, hole;
+    // The strengths as the run gives them, for the notes of the text: a
+    // former name read, a name of several rows.
+    const strength* screw_given = nullptr;
+    const strength* hole_given = nullptr;
     threadlen::screw_loads loads;  // N for metric sizes, lbf for unified ones
     bool length_given = false;
     double length = 0;  // in the size's unit

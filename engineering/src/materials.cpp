@@ -114,7 +114,7 @@ const material table[] = {
      nodular_iron},
     // Aluminium alloys: extruded bar (EN 755-2, ASTM B221) and plate (EN 485-2).
     {"6061-T6 (T6510, T6511)",
-     "6061-T6",
+     "6061-T6|6061-T6510|6061-T6511",
      "ASTM B221",
      false,
      true,
@@ -138,7 +138,7 @@ const material table[] = {
      {any_size(310)},
      wrought_aluminium},
     {"EN AW-7075-T6 (T6510, T6511)",
-     "EN AW-7075-T6|7075-T6",
+     "EN AW-7075-T6|7075-T6|7075-T6510|7075-T6511",
      "EN 755-2",
      false,
      false,
@@ -154,7 +154,7 @@ const material table[] = {
      {any_size(275)},
      wrought_aluminium},
     {"EN AW-2024-T3 (T3510, T3511)",
-     "EN AW-2024-T3|2024-T3",
+     "EN AW-2024-T3|2024-T3|2024-T3510|2024-T3511",
      "EN 755-2",
      false,
      false,
@@ -260,6 +260,21 @@ const material table[] = {
      bolt_12_9},
 };
 
+// The names that DIN standards gave the built-in materials before the EN
+// ones replaced them, as many drawings still carry them: each the same
+// material by the standards' tables of equivalents (recalled, not read in
+// a stored source).
+constexpr former_name formers[] = {
+    {"GG15", "DIN 1691", "EN-GJL-150"},    {"GG20", "DIN 1691", "EN-GJL-200"},
+    {"GG25", "DIN 1691", "EN-GJL-250"},    {"GG30", "DIN 1691", "EN-GJL-300"},
+    {"GG35", "DIN 1691", "EN-GJL-350"},    {"GGG40", "DIN 1693", "EN-GJS-400-15"},
+    {"GGG50", "DIN 1693", "EN-GJS-500-7"}, {"GGG60", "DIN 1693", "EN-GJS-600-3"},
+    {"St37", "DIN 17100", "S235JR"},       {"St37-2", "DIN 17100", "S235JR"},
+    {"St44", "DIN 17100", "S275JR"},       {"St44-2", "DIN 17100", "S275JR"},
+    {"St52", "DIN 17100", "S355J2"},       {"St52-3", "DIN 17100", "S355J2"},
+    {"Ms58", "DIN 17660", "CW614N"},       {"AlMgSi1", "DIN 1725-1", "6082-T6"},
+};
+
 // A name as it is matched: lower case, without blanks and hyphens.
 std::string key_of(std::string_view name) {
     std::string key;
@@ -323,6 +338,13 @@ std::vector<std::string_view> names_of(const material& m) {
     return names;
 }
 
+const former_name* former_named(std::string_view name) {
+    std::string key = key_of(name);
+    for (const former_name& f : formers)
+        if (key_of(f.name) == key) return &f;
+    return nullptr;
+}
+
 std::vector<const material*> materials_named(std::string_view name) {
     std::vector<const material*> found;
     std::string key = key_of(name);
@@ -330,20 +352,60 @@ std::vector<const material*> materials_named(std::string_view name) {
     for (const material& m : table)
         for (std::string_view n : names_of(m))
             if (key_of(n) == key && (found.empty() || found.back() != &m)) found.push_back(&m);
+    if (const former_name* f = found.empty() ? former_named(name) : nullptr)
+        return materials_named(f->current);
     return found;
 }
 
-std::vector<std::string_view> nearest_material_names(std::string_view name, std::size_t how_many) {
-    std::string key = key_of(name);
-    std::vector<std::pair<std::size_t, std::string_view>> ranked;
+std::vector<const material*> materials_of_alloy(std::string_view number) {
+    std::vector<const material*> found;
+    if (number.size() != 4) return found;
+    for (char c : number)
+        if (c < '0' || c > '9') return found;
     for (const material& m : table)
-        for (std::string_view n : names_of(m)) ranked.emplace_back(distance(key, key_of(n)), n);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::string_view n : names_of(m))
+            if (n.size() > 5 && n.substr(0, 4) == number && n[4] == '-') {
+                found.push_back(&m);
+                break;
+            }
+    return found;
+}
+
+std::vector<std::string_view> nearest_material_names(std::string_view name, std::size_t how_many,
+                                                     bool screw) {
+    std::string key = key_of(name);
+    // The names of the same kind first: a screw's or a tapped part's as
+    // asked, then those that begin as the name does, then the fewest edits.
+    struct rank {
+        bool other_kind;
+        std::size_t common;
+        std::size_t edits;
+        std::string_view name;
+    };
+    std::vector<rank> ranked;
+    for (const material& m : table)
+        for (std::string_view n : names_of(m)) {
+            std::string k = key_of(n);
+            std::size_t common = 0;
+            while (common < k.size() && common < key.size() && k[common] == key[common]) ++common;
+            ranked.push_back({m.screw != screw, common, distance(key, k), n});
+        }
+    // A former name is offered as it is written: the program reads it.
+    for (const former_name& f : formers) {
+        std::string k = key_of(f.name);
+        std::size_t common = 0;
+        while (common < k.size() && common < key.size() && k[common] == key[common]) ++common;
+        ranked.push_back({screw, common, distance(key, k), f.name});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const rank& a, const rank& b) {
+        if (a.other_kind != b.other_kind) return !a.other_kind;
+        if (a.common != b.common) return a.common > b.common;
+        return a.edits < b.edits;
+    });
     std::vector<std::string_view> nearest;
-    for (const auto& [d, n] : ranked) {
+    for (const rank& r : ranked) {
         if (nearest.size() == how_many) break;
-        if (std::find(nearest.begin(), nearest.end(), n) == nearest.end()) nearest.push_back(n);
+        if (std::find(nearest.begin(), nearest.end(), r.name) == nearest.end()) nearest.push_back(r.name);
     }
     return nearest;
 }

@@ -2,6 +2,8 @@
 // J429), which the tests hold them against.
 #include "threadlen/screw_strengths.h"
 
+#include <string>
+
 #include <numtext/shortest.h>
 #include "inches.h"
 #include "threadlen/units.h"
@@ -55,6 +57,26 @@ const screw_grade* grade_named(std::span<const screw_grade> grades, std::string_
     for (const screw_grade& g : grades)
         if (same_word(word, g.word)) return &g;
     return nullptr;
+}
+
+const screw_grade* sae_grade_named(std::string_view text) {
+    std::string key;
+    for (char c : text)
+        if (c != ' ' && c != '-' && c != '.' && c != '\t') key += folded(c);
+    std::string_view k = key;
+    auto drop = [&k](std::string_view prefix) {
+        if (k.substr(0, prefix.size()) != prefix) return false;
+        k.remove_prefix(prefix.size());
+        return true;
+    };
+    bool sae = drop("sae");
+    bool j429 = drop("j429");
+    bool grade = drop("grade") || drop("gr");
+    // A bare digit is a number, not a grade.
+    if (!(sae || j429 || grade) || k.size() != 1) return nullptr;
+    std::string word = "sae";
+    word += k;
+    return grade_named(grades, word);
 }
 
 const strength_band* band_for(std::span<const strength_band> bands, double diameter) {

@@ -282,8 +282,22 @@ TEST(commandline, WrongArgumentsAreUsageErrors) {
         {{"--screw", "726ksi", "--hole", "250", "M10"},
          "a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi): '726ksi'"},
         {{"--screw", "800", "--hole", "EN-GJL-255", "M10"},
-         "no such material (the nearest: EN-GJL-250, EN-GJL-150, EN-GJL-200; --list-materials lists every "
+         "no such material (the nearest: EN-GJL-250, EN-GJL-200, EN-GJL-150; --list-materials lists every "
          "one): 'EN-GJL-255'"},
+        // An alloy without its temper, and a temper that the table does not
+        // hold: the alloy's rows. The nearest names of the same kind first.
+        {{"--screw", "8.8", "--hole", "6061", "M10"},
+         "an alloy without its temper: the table holds 6061-T6 (T6510, T6511) of ASTM B221: '6061'"},
+        {{"--screw", "8.8", "--hole", "6082", "M10"},
+         "an alloy without its temper: the table holds EN AW-6082-T6 of EN 755-2, EN AW-6082-T6/T651 of EN "
+         "485-2: '6082'"},
+        {{"--screw", "8.8", "--hole", "6061-T651", "M10"},
+         "no such temper of 6061 built in (the table holds 6061-T6 (T6510, T6511) of ASTM B221; "
+         "--list-materials lists every one): '6061-T651'"},
+        {{"--screw", "8.8", "--hole", "GG26", "M10"},
+         "no such material (the nearest: GG20, GG25, GG15; --list-materials lists every one): 'GG26'"},
+        {{"--screw", "A2-60", "M10"},
+         "no such material (the nearest: A2-50, A2-70, A2-80; --list-materials lists every one): 'A2-60'"},
         {{"--screw", "ASTM A36", "--hole", "250", "M10"},
          "ASTM A36 is a material of the tapped part: give it with --hole: 'ASTM A36'"},
         {{"--screw", "800", "--hole", "a2-70", "M10"},
@@ -361,6 +375,45 @@ TEST(commandline, TheMaterialRule) {
     EXPECT_NEAR(std::stod(csv_of({"--screw", "sae2", "--hole", "74000psi", "3/4-10"})["ratio"]), 1, 1e-12);
     EXPECT_EQ(csv_of({"--ratio", "2", "M10"})["factor"], "2");
     EXPECT_EQ(csv_of({"--screw", "1000N/mm2", "--hole", "500MPa", "M10"})["ratio"], "2");
+}
+
+// Names as drawings and people write them: a former DIN name as its EN
+// material, with a note; an SAE grade in the words people use; a temper
+// in a row's parenthesis as that row; a name of several rows with the one
+// taken and the others told.
+TEST(commandline, NamesAsPeopleWriteThem) {
+    const struct {
+        const char* hole;
+        const char* source;
+        const char* note;  // the text's, or nullptr for none
+    } holes[] = {
+        {"GG25", "EN 1561, EN-GJL-250", "Note: GG25 (DIN 1691) is read as EN-GJL-250"},
+        {"GGG-40", "EN 1563, EN-GJS-400-15", "Note: GGG40 (DIN 1693) is read as EN-GJS-400-15"},
+        {"St37", "EN 10025-2, S235JR", "Note: St37 (DIN 17100) is read as S235JR"},
+        {"St 52-3", "EN 10025-2, S355J2", "Note: St52-3 (DIN 17100) is read as S355J2"},
+        {"Ms58", "EN 12164, CW614N (CuZn39Pb3) R430", "Note: Ms58 (DIN 17660) is read as CW614N"},
+        {"AlMgSi1", "EN 755-2, EN AW-6082-T6", "Note: AlMgSi1 (DIN 1725-1) is read as 6082-T6"},
+        {"6061-T6511", "ASTM B221, 6061-T6 (T6510, T6511)", nullptr},
+        {"7075-T6510", "EN 755-2, EN AW-7075-T6 (T6510, T6511)", nullptr},
+        {"6082-T6", "EN 755-2, EN AW-6082-T6",
+         "Note: 6082-T6 names more than one row: EN AW-6082-T6 is taken, the weaker, over EN AW-6082-T6/T651 "
+         "(EN 485-2, 310 MPa)"},
+    };
+    for (const auto& h : holes) {
+        outcome text = run("", {}, {"--screw", "8.8", "--hole", h.hole, "M10"});
+        EXPECT_EQ(text.status, 0) << h.hole << text.err;
+        EXPECT_NE(text.out.find(" MPa (" + std::string(h.source)), std::string::npos) << text.out;
+        std::size_t note = text.out.find("Note:");
+        if (h.note == nullptr) {
+            EXPECT_EQ(note, std::string::npos) << text.out;
+        } else {
+            EXPECT_NE(text.out.find(std::string(h.note) + "\n"), std::string::npos) << text.out;
+        }
+    }
+    for (const char* grade :
+         {"grade 8", "gr8", "Gr. 8", "SAE J429 Grade 8", "SAE grade 8", "sae 8", "J429 gr 8"})
+        EXPECT_EQ(csv_of({"--screw", grade, "1/4-20"})["screw_source"], "SAE J429 grade 8") << grade;
+    EXPECT_EQ(csv_of({"--screw", "8.8", "--hole", "2024", "M10"})["hole_strength_mpa"], "2024");
 }
 
 // Strengths as the text shows them: in the size's system, with their

@@ -37,12 +37,31 @@ struct material {
 std::span<const material> materials();
 
 // The materials that a name names, without regard to case, blanks and
-// hyphens ("en-gjl 250" is EN-GJL-250); several where a name is that of
-// more than one row (a bar and a plate of one alloy).
+// hyphens ("en-gjl 250" is EN-GJL-250), or that a former DIN name names
+// ("GG25"); several where a name is that of more than one row (a bar and a
+// plate of one alloy).
 std::vector<const material*> materials_named(std::string_view name);
 
-// The names that come nearest to one that names none, nearest first.
-std::vector<std::string_view> nearest_material_names(std::string_view name, std::size_t how_many);
+// A name that a DIN standard gave a built-in material before its EN name
+// replaced it: GG25 (DIN 1691) is EN-GJL-250.
+struct former_name {
+    const char* name;      // "GG25"
+    const char* standard;  // "DIN 1691"
+    const char* current;   // "EN-GJL-250", a name of the table
+};
+
+// The former name that a name is, in any case and without regard to blanks
+// and hyphens, or nullptr.
+const former_name* former_named(std::string_view name);
+
+// The rows of an aluminium alloy given by its four digits without a temper
+// ("6061"): each row with a name of those digits and a temper.
+std::vector<const material*> materials_of_alloy(std::string_view number);
+
+// The names that come nearest to one that names none, nearest first: a
+// screw's materials first where screw, else the tapped part's; then those
+// that begin as the name does.
+std::vector<std::string_view> nearest_material_names(std::string_view name, std::size_t how_many, bool screw);
 
 // The material's strength for the thread: a tapped part's, its first band,
 // for every size; a screw's, the band of the size, for sizes of its own

@@ -47,6 +47,11 @@ std::span<const screw_grade> sae_grades();
 // The grade of that word among grades, in any case, or nullptr.
 const screw_grade* grade_named(std::span<const screw_grade> grades, std::string_view word);
 
+// An SAE J429 grade as people write it, in any case, blanks, hyphens and
+// points aside: sae8, SAE 8, grade 8, gr8, Gr. 8, SAE grade 8, SAE J429
+// Grade 8, J429 gr 8; nullptr for another text.
+const screw_grade* sae_grade_named(std::string_view text);
+
 // The band of those given that holds for the diameter, or nullptr: the one
 // rule of a class's, a grade's and a screw material's bands.
 const strength_band* band_for(std::span<const strength_band> bands, double diameter);
