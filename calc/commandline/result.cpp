@@ -23,7 +23,9 @@ bool limit(const request& q, result& r, std::string& why) {
         return false;
     }
     const error& option_error = metric ? q.classes.metric_error : q.classes.unified_error;
-    if (!q.classes.text.empty() && option_error) {
+    // A designation that gives both its classes takes nothing of --class.
+    bool both_given = r.t.classes.external.given && r.t.classes.internal.given;
+    if (!q.classes.text.empty() && option_error && !both_given) {
         why = option_error.message;
         return false;
     }

@@ -398,8 +398,10 @@ bool classes_in(std::string_view text, bool metric, thread_classes& c, std::stri
             return false;
         }
         if (metric ? looks_unified(s) : looks_metric(s)) {
-            why = metric ? "a unified class (ASME B1.1) on a metric size"
-                         : "a metric class (ISO 965-1) on an inch size";
+            // The class named: a pair's wrong side may be either.
+            why = metric ? "the unified class " : "the metric class ";
+            why.append(s);
+            why += metric ? " (ASME B1.1) on a metric size" : " (ISO 965-1) on an inch size";
             return false;
         }
         tolerance_class side;

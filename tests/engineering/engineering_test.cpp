@@ -453,9 +453,9 @@ TEST(tolerances, ClassesAsTheyAreWritten) {
         {"3B", false, "", "", "class 3B's minor-diameter tolerance is not built in: 2B is"},
         {"1B", false, "", "", "class 1B's minor-diameter tolerance is not built in: 2B is"},
         {"6g/6g", true, "", "", "two classes of the screw"},
-        {"2A", true, "", "", "a unified class (ASME B1.1) on a metric size"},
-        {"6H", false, "", "", "a metric class (ISO 965-1) on an inch size"},
-        {"6H/2A", true, "", "", "a unified class (ASME B1.1) on a metric size"},
+        {"2A", true, "", "", "the unified class 2A (ASME B1.1) on a metric size"},
+        {"6H", false, "", "", "the metric class 6H (ISO 965-1) on an inch size"},
+        {"6H/2A", true, "", "", "the unified class 2A (ASME B1.1) on a metric size"},
         {"9H", true, "", "", "a hole's grades are 4 to 8 (ISO 965-1)"},
         {"6x", true, "", "", "not an ISO 965-1 tolerance position (e, f, g, h for a screw, G, H for a hole)"},
     };

@@ -778,6 +778,12 @@ TEST(commandline, ClassesLimitsAndTheToleranceMethod) {
               std::string::npos);
     // Without a class or a method the rows are as before.
     EXPECT_EQ(csv_of({"M10"}).count("method"), 0u);
+    // A designation that gives both its classes takes nothing of --class,
+    // so a --class of the other system is no error for it.
+    auto both = rows(run("", {}, {"--format", "csv", "--class", "5H/4h", "M10", "1/4-20 UNC-2A/2B"}).out);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0]["class_external"], "4h");
+    EXPECT_EQ(both[1]["class_internal"], "2B");
 
     const struct {
         arguments args;
@@ -787,8 +793,8 @@ TEST(commandline, ClassesLimitsAndTheToleranceMethod) {
         {{"--class", "7g", "M10"}, "the major diameter has no grade 7: write 7g6g: '7g'"},
         {{"--class", "3B", "1/4-20"}, "class 3B's minor-diameter tolerance is not built in: 2B is: '3B'"},
         {{"--class", "6H/2A", "M10"}, "a pair of classes is of one system: 6H/6g or 2B/2A: '6H/2A'"},
-        {{"--class", "6g", "1/4-20"}, "a metric class (ISO 965-1) on an inch size: '1/4-20'"},
-        {{"M10-2A"}, "a unified class (ASME B1.1) on a metric size: 'M10-2A'"},
+        {{"--class", "6g", "1/4-20"}, "the metric class 6g (ISO 965-1) on an inch size: '1/4-20'"},
+        {{"M10-2A"}, "the unified class 2A (ASME B1.1) on a metric size: 'M10-2A'"},
         {{"M10-6g/6g"}, "two classes of the screw: 'M10-6g/6g'"},
         {{"--method", "fast", "M10"},
          "no such method (basic, tolerance, vdi2230, vdi2230-2003, both, all): 'fast'"},
