@@ -780,10 +780,10 @@ TEST(commandline, ClassesLimitsAndTheToleranceMethod) {
     EXPECT_EQ(csv_of({"M10"}).count("method"), 0u);
     // A designation that gives both its classes takes nothing of --class,
     // so a --class of the other system is no error for it.
-    auto both = rows(run("", {}, {"--format", "csv", "--class", "5H/4h", "M10", "1/4-20 UNC-2A/2B"}).out);
-    ASSERT_EQ(both.size(), 2u);
-    EXPECT_EQ(both[0]["class_external"], "4h");
-    EXPECT_EQ(both[1]["class_internal"], "2B");
+    auto own_pair = rows(run("", {}, {"--format", "csv", "--class", "5H/4h", "M10", "1/4-20 UNC-2A/2B"}).out);
+    ASSERT_EQ(own_pair.size(), 2u);
+    EXPECT_EQ(own_pair[0]["class_external"], "4h");
+    EXPECT_EQ(own_pair[1]["class_internal"], "2B");
 
     const struct {
         arguments args;
