@@ -26,11 +26,13 @@ enum class read { line, too_long, end, failed };
 // One line into line, without its line end, CR and (on the first line) byte
 // order mark. Its bytes are kept in an array and given to line at once:
 // one at a time into the string would cost more than reading them.
+bool comment_or_blank(std::string_view line);
+
 read read_batch_line(std::string& line, bool first) {
     // Room for the byte order mark and a CR beside the longest line.
     char kept[longest_line + byte_order_mark.size() + 1];
     std::size_t n = 0;
-    bool too_long = false;
+    bool too_long = false, blank_beyond = true;
     for (;;) {
         int c = std::getchar();
         if (c == EOF) {
@@ -43,16 +45,26 @@ read read_batch_line(std::string& line, bool first) {
             break;
         }
         if (c == '\n') break;
-        if (n < sizeof kept)
+        if (n < sizeof kept) {
             kept[n++] = static_cast<char>(c);
-        else
+        } else {
             too_long = true;
+            blank_beyond = blank_beyond && (c == ' ' || c == '\t' || c == '\r');
+        }
     }
     std::string_view got(kept, n);
     if (first && got.starts_with(byte_order_mark)) got.remove_prefix(byte_order_mark.size());
     if (got.ends_with('\r')) got.remove_suffix(1);
     line.assign(got);
-    return too_long || line.size() > longest_line ? read::too_long : read::line;
+    if (!too_long && line.size() <= longest_line) return read::line;
+    // A comment or a blank line is skipped, however long: what begins it
+    // tells a comment, and a blank one is blank to its end.
+    std::size_t mark = line.find_first_not_of(" \t\r");
+    if (comment_or_blank(line) && (mark != std::string::npos || blank_beyond)) {
+        line.clear();
+        return read::line;
+    }
+    return read::too_long;
 }
 
 // A blank line, or one whose first mark is a '#' with a blank or nothing

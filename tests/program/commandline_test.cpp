@@ -636,6 +636,16 @@ TEST(commandline, LongLinesAndReadErrors) {
     EXPECT_EQ(r[1]["input"], "");
     EXPECT_EQ(r[1]["error"], "too long");
     EXPECT_EQ(r[2]["size"], "M12x1.75");
+    // A comment or a blank line is skipped however long it is; a long
+    // line that is blank only at first is too long.
+    outcome skipped = run("# " + std::string(5000, 'x') + "\n" + std::string(6000, ' ') + "\n" +
+                              std::string(5000, ' ') + "M10\nM12\n",
+                          {}, {"--format", "csv", "-"});
+    EXPECT_EQ(skipped.status, 1);
+    EXPECT_EQ(skipped.err, "threadlen: line 3: too long\n");
+    auto kept = rows(skipped.out);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1]["line"], "4");
     outcome directory = run("", {open("/", O_RDONLY), ownpipe}, {"-"});
     EXPECT_EQ(directory.status, 1);
     EXPECT_EQ(directory.err, "threadlen: cannot read standard input: Is a directory\n");
@@ -679,10 +689,10 @@ TEST(commandline, MessagesQuoteOutsideTextEscaped) {
     outcome o = run("", {}, {"M10\x1b]0;pwned\a\x1b[2J"});
     EXPECT_EQ(o.err,
               "threadlen: not a thread designation: 'M10\\e]0;pwned\\a\\e[2J'\nTry 'threadlen --help'.\n");
-    std::string text = "M" + std::string(78, '1') + "\t" + "22";
+    std::string ones(78, '1');
+    std::string text = 'M' + ones + "\t22";
     o = run("", {}, {text.c_str()});
-    EXPECT_EQ(o.err, "threadlen: not a thread designation: 'M" + std::string(78, '1') +
-                         "...'\nTry 'threadlen --help'.\n");
+    EXPECT_EQ(o.err, "threadlen: not a thread designation: 'M" + ones + "...'\nTry 'threadlen --help'.\n");
     o = run("x\x7f\x01\xff\xc2\x9b\n", {}, {"-"});
     EXPECT_EQ(o.err, "threadlen: line 1: not a thread designation: 'x\\x7f\\x01\\xff\\u009b'\n");
     o = run("\xc3\xa9\n", {}, {"-"});
