@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <numtext/shortest.h>
+#include "refusal.h"
 
 using namespace threadlen;
 using namespace numtext;
@@ -67,14 +68,19 @@ void write_csv_header(const std::vector<const column*>& shown, std::string& line
     write_line(line);
 }
 
-void write_csv_row(const std::vector<const column*>& shown, const result& r, std::string& line) {
+void write_csv_row(const std::vector<const column*>& shown, const result& r, std::string& line, bool escape) {
     // Room for every field but the texts at once, with its separator, and
     // for the line's end; a text makes room for itself and what follows.
     std::size_t rest = shown.size() * (data_room + 1) + 1;
     char* at = room(line, line.data(), rest);
     needs_met met = needs_of(r);
+    std::string shown_input;
     for (std::size_t i = 0; i < shown.size(); ++i, rest -= data_room + 1) {
         cell c = value_of(*shown[i], r, met);
+        if (escape && shown[i]->id == quantity::input) {
+            shown_input = escaped_whole(c.text);
+            c.text = shown_input;
+        }
         if (c.kind == cell_kind::text) at = room(line, at, rest + 2 * c.text.size() + 2);
         if (i > 0) *at++ = ',';
         if (c.kind == cell_kind::number)

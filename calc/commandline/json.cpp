@@ -10,8 +10,10 @@ using namespace threadlen;
 
 namespace {
 
-// A json string: quotes, backslashes and control characters escaped, a
-// byte that is no UTF-8 as U+FFFD.
+// A json string: quotes, backslashes and control characters escaped (DEL,
+// the C1 controls and those that show nothing or turn the text too, so
+// that no reader's terminal acts on them), each maximal ill-formed
+// subsequence of UTF-8 as one U+FFFD.
 void append_quoted(std::string& q, std::string_view s) {
     q += '"';
     for (std::size_t i = 0; i < s.size();) {
@@ -19,15 +21,15 @@ void append_quoted(std::string& q, std::string_view s) {
         std::size_t n = utf8_character(s, i);
         if (n == 0) {
             q += "\\ufffd";
-            ++i;
+            i += utf8_ill_formed(s, i);
             continue;
         }
         if (c == '"' || c == '\\') {
             q += '\\';
             q += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
+        } else if (static_cast<unsigned char>(c) < 0x20 || hidden_control(s, i, n)) {
             char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            std::snprintf(esc, sizeof esc, "\\u%04x", code_point(s, i, n));
             q += esc;
         } else {
             q.append(s, i, n);

@@ -138,7 +138,7 @@ bool joined_sizes(const std::vector<std::string_view>& words, std::vector<std::s
             std::string split = size;
             split += ' ';
             split += words[i + 1];
-            return refuse(e, "a size with a fraction is one argument; write " + joined, split);
+            return refuse(e, "a size with a fraction is one argument; write " + escaped(joined), split);
         }
         if (i + 1 < words.size() && series_worded(words[i + 1]) != nullptr) {
             size += ' ';

@@ -60,11 +60,12 @@ std::string told(double x) {
 std::string from_to(const bound& b) { return told(b.least) + b.unit + " to " + told(b.most) + b.unit; }
 
 // The strength's bounds in the inch system's units beside the MPa: psi for
-// the least, ksi for the most, whole.
+// the least, ksi for the most, whole and within them (1 MPa is 145.04 psi:
+// 146 psi passes, 145 does not).
 std::string strength_message() {
     return std::string(strength_bound.what) + " is from " + from_to(strength_bound) + " (" +
-           told(std::round(strength_bound.least * 1000 / mpa_per_ksi)) + " psi to " +
-           told(std::round(strength_bound.most / mpa_per_ksi)) + " ksi)";
+           told(std::ceil(strength_bound.least * 1000 / mpa_per_ksi)) + " psi to " +
+           told(std::floor(strength_bound.most / mpa_per_ksi)) + " ksi)";
 }
 
 std::string length_message() {

@@ -21,9 +21,10 @@ std::string shown_as(std::string_view s, std::size_t at, std::size_t& n) {
         std::snprintf(text, sizeof text, "\\x%02x", static_cast<unsigned>(c));
         return text;
     }
-    if (n == 2 && c == 0xc2 && static_cast<unsigned char>(s[at + 1]) < 0xa0) {
-        std::snprintf(text, sizeof text, "\\u%04x",
-                      static_cast<unsigned>(static_cast<unsigned char>(s[at + 1])));
+    // A C1 control, and a character that shows nothing or turns the text:
+    // 'M10<U+FEFF>' would look like 'M10'.
+    if (n > 1 && hidden_control(s, at, n)) {
+        std::snprintf(text, sizeof text, "\\u%04x", code_point(s, at, n));
         return text;
     }
     if (n > 1) return std::string(s.substr(at, n));

@@ -16,6 +16,7 @@ report begin_report(const request& q, bool several, std::span<const result> meas
     out.several = several;
     out.tell_method = method_in_play(q);
     out.limits_only = q.limits_only;
+    out.escape = output_is_terminal();
     // A terminal has its lines at once; json's row ends a line only when
     // the next one begins, so it is flushed there row by row.
     out.flush_each = q.line_buffered || (q.format == output_format::json && output_is_terminal());
@@ -39,7 +40,7 @@ report begin_report(const request& q, bool several, std::span<const result> meas
 
 void write_row(report& out, const result& r) {
     switch (out.format) {
-    case output_format::csv: write_csv_row(out.shown, r, out.line); break;
+    case output_format::csv: write_csv_row(out.shown, r, out.line, out.escape); break;
     case output_format::json: write_json_row(out.shown, out.keys, r, out.rows == 0, out.line); break;
     default:
         if (out.several)

@@ -26,6 +26,7 @@ struct report {
     bool flush_each = false;   // each row flushed: --line-buffered, or json on a terminal
     bool tell_method = false;  // the text report names its method
     bool limits_only = false;  // the rows are limits of size
+    bool escape = false;       // outside text escaped: standard output is a terminal
 };
 
 // Starts the report in the request's format (csv's header, json's opening,

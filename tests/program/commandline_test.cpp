@@ -276,11 +276,13 @@ TEST(commandline, WrongArgumentsAreUsageErrors) {
          "a property class or grade is a screw's: give the hole's strength with its unit (250MPa) or its "
          "material: 'SAE2'"},
         {{"--hole", "1e-300", "--screw", "8.8", "M10"},
-         "a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi): '1e-300'"},
+         "a strength is from 1 MPa to 5,000 MPa (146 psi to 725 ksi): '1e-300'"},
         {{"--screw", "1e-320", "--hole", "250", "M10"},
-         "a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi): '1e-320'"},
+         "a strength is from 1 MPa to 5,000 MPa (146 psi to 725 ksi): '1e-320'"},
+        {{"--screw", "145psi", "--hole", "250", "M10"},
+         "a strength is from 1 MPa to 5,000 MPa (146 psi to 725 ksi): '145psi'"},
         {{"--screw", "726ksi", "--hole", "250", "M10"},
-         "a strength is from 1 MPa to 5,000 MPa (145 psi to 725 ksi): '726ksi'"},
+         "a strength is from 1 MPa to 5,000 MPa (146 psi to 725 ksi): '726ksi'"},
         {{"--screw", "800", "--hole", "EN-GJL-255", "M10"},
          "no such material (the nearest: EN-GJL-250, EN-GJL-200, EN-GJL-150; --list-materials lists every "
          "one): 'EN-GJL-255'"},
@@ -683,6 +685,30 @@ TEST(commandline, EachRowWhenItsLineIsAnswered) {
     }
 }
 
+// Where standard output is a terminal, a batch's csv shows the control
+// bytes of its lines escaped, so that a file's escape sequences set no
+// title; into a pipe they stand as they are. json escapes DEL, the C1
+// controls and the invisible format controls always, and puts one U+FFFD
+// for each maximal ill-formed subsequence.
+TEST(commandline, OutsideTextNeverActsOnATerminal) {
+    terminal t = starton({.args = {"--format", "csv", "-"}});
+    type(t, "M10\x1b]0;pwned\a\r");
+    EXPECT_TRUE(expect(t, ",not a thread designation\r\n")) << t.screen;
+    EXPECT_NE(t.screen.find("\n1,M10\\e]0;pwned\\a,"), std::string::npos) << t.screen;
+    type(t, "\x04");
+    finish(t);
+    EXPECT_EQ(t.screen.find("\x1b]0;pwned"), std::string::npos);
+    outcome piped = run("M10\x1b]0;x\a\n", {}, {"--format", "csv", "-"});
+    EXPECT_NE(piped.out.find("\n1,M10\x1b]0;x\a,"), std::string::npos) << piped.out;
+    outcome json = run("x\x7f\xc2\x9b\xe2\x80\x8b\xef\xbb\xbf\xf0\x9f\x98 \xed\xa0\x80\n", {},
+                       {"--format", "json", "-"});
+    EXPECT_NE(json.out.find("\"input\": \"x\\u007f\\u009b\\u200b\\ufeff\\ufffd \\ufffd\\ufffd\\ufffd\""),
+              std::string::npos)
+        << json.out;
+    outcome message = run("", {}, {"M10\xef\xbb\xbf", "\xe2\x80\xae"});
+    EXPECT_EQ(message.err, "threadlen: not a thread designation: 'M10\\ufeff'\nTry 'threadlen --help'.\n");
+}
+
 // Outside text in a message has its control bytes escaped and is cut
 // after 80 characters as escaped, an escape never split.
 TEST(commandline, MessagesQuoteOutsideTextEscaped) {
@@ -693,6 +719,12 @@ TEST(commandline, MessagesQuoteOutsideTextEscaped) {
     std::string text = 'M' + ones + "\t22";
     o = run("", {}, {text.c_str()});
     EXPECT_EQ(o.err, "threadlen: not a thread designation: 'M" + ones + "...'\nTry 'threadlen --help'.\n");
+    // A message that holds an argument cuts it too.
+    std::string fraction = "1/2-" + std::string(100000, '6');
+    o = run("", {}, {"1", fraction.c_str()});
+    EXPECT_EQ(o.err, "threadlen: a size with a fraction is one argument; write 1-1/2-" +
+                         std::string(74, '6') + "...: '1 1/2-" + std::string(74, '6') +
+                         "...'\nTry 'threadlen --help'.\n");
     o = run("x\x7f\x01\xff\xc2\x9b\n", {}, {"-"});
     EXPECT_EQ(o.err, "threadlen: line 1: not a thread designation: 'x\\x7f\\x01\\xff\\u009b'\n");
     o = run("\xc3\xa9\n", {}, {"-"});
