@@ -78,8 +78,8 @@ bool comment_or_blank(std::string_view line) {
 
 length_unit own_unit(const thread& t) { return t.metric ? length_unit::mm : length_unit::in; }
 
-// The rows that set the text table's widths before any line is read: every
-// built-in size, so that a row of the batch fits them.
+}  // namespace
+
 std::vector<result> every_built_in_size(const request& q) {
     std::vector<result> rows;
     for (const thread_series& s : all_series()) {
@@ -95,6 +95,8 @@ std::vector<result> every_built_in_size(const request& q) {
     }
     return rows;
 }
+
+namespace {
 
 void tell_bad_line(long number, const std::string& why, const std::string& line, bool quote) {
     if (quote)

@@ -3,7 +3,10 @@
 #ifndef COMMANDLINE_BATCH_H
 #define COMMANDLINE_BATCH_H
 
+#include <vector>
+
 #include "request.h"
+#include "result.h"
 
 // Answers every line; a line that is no size, or too long, is told on
 // standard error with its number (and in csv and json with a row of its
@@ -11,5 +14,10 @@
 // where a line was no size, standard input could not be read or the output
 // failed; else 3 where a given length is too short for a size; else 0.
 int run_batch(const request& q);
+
+// The rows that set the text table's widths before any line is read: every
+// built-in size by each method that a row may take, so that a row of the
+// batch fits them.
+std::vector<result> every_built_in_size(const request& q);
 
 #endif

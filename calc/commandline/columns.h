@@ -85,6 +85,7 @@ enum class quantity {
     drill_depth,
     drill_point,
     depth_to_point,
+    notes,
     error,
 };
 
@@ -109,11 +110,26 @@ enum class shown {
                             // governs
     with_tap_drill,         // with the tolerance method, and with --limits
     with_blind,             // --blind's depths
+    with_notes,             // a table's rows: their notes
 };
 
-// What a cell needs to have a value: nothing, the size that a row names, or
-// its whole result. A row whose size or result is missing leaves it empty.
-enum class needs { nothing, size, result, limits, tolerance, vdi };
+// What a cell needs to have a value: nothing, the size that a row names,
+// its whole result, or a part of it that a row may lack (a length, a
+// screw's strength, a load of its own). A row that lacks it leaves it empty.
+enum class needs {
+    nothing,
+    size,
+    result,
+    limits,
+    tolerance,
+    vdi,
+    length,
+    screw,
+    hole,
+    length_loads,
+    load,
+    blind
+};
 
 // A value as csv and json write it.
 // A count (a line's number) is written in its digits, where a number's
@@ -154,7 +170,7 @@ std::vector<const column*> table_columns(const request& q);
 // Which of the things that columns need a row has, found once for all of
 // its cells: here, with value_of, so that a row's cells are read without
 // a call for each.
-using needs_met = std::array<bool, static_cast<std::size_t>(needs::vdi) + 1>;
+using needs_met = std::array<bool, static_cast<std::size_t>(needs::blind) + 1>;
 inline needs_met needs_of(const result& r) {
     bool whole = r.sized && r.error.empty();
     needs_met met{};
@@ -164,6 +180,13 @@ inline needs_met needs_of(const result& r) {
     met[static_cast<std::size_t>(needs::limits)] = whole && r.limited;
     met[static_cast<std::size_t>(needs::tolerance)] = whole && r.by == method::tolerance;
     met[static_cast<std::size_t>(needs::vdi)] = whole && by_vdi(r.by);
+    // A table's rows may each give their own length, materials and load.
+    met[static_cast<std::size_t>(needs::length)] = whole && r.length_given;
+    met[static_cast<std::size_t>(needs::screw)] = whole && r.screw_known;
+    met[static_cast<std::size_t>(needs::hole)] = whole && r.materials;
+    met[static_cast<std::size_t>(needs::length_loads)] = whole && r.length_given && r.screw_known;
+    met[static_cast<std::size_t>(needs::load)] = whole && r.load_given;
+    met[static_cast<std::size_t>(needs::blind)] = whole && r.limited && r.blind;
     return met;
 }
 

@@ -15,6 +15,7 @@
 #include "refusal.h"
 #include "reports.h"
 #include "result.h"
+#include "table_input.h"
 
 #ifndef THREADLEN_VERSION
 #error "THREADLEN_VERSION is the project's version"
@@ -78,5 +79,6 @@ int commandline(int argc, char** argv) {
     request q;
     usage_error e;
     if (!read_request(argc, argv, q, e)) return report_usage(e);
+    if (q.input_csv) return run_table_input(q);
     return q.batch ? run_batch(q) : run_on_arguments(q);
 }

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include <threadlen/words.h>
 #include "console.h"
 #include "refusal.h"
 
@@ -43,6 +44,11 @@ constexpr option options[] = {
      "default)",
      option_kind::value},
     {option_id::table, "--table", nullptr, "SERIES", "every size of {series}", option_kind::value},
+    {option_id::input, "--input", nullptr, "FORMAT",
+     "csv: the rows of a table from - or a file, its header's\n"
+     "columns named as options (size; screw, hole, ratio,\n"
+     "shear-ratio, length, load, safety, class, method, tap)",
+     option_kind::value},
     {option_id::format, "--format", nullptr, "FORMAT", "text (the default), csv or json", option_kind::value},
     {option_id::tolerance_class, "--class", nullptr, "CLASS",
      "the tolerance classes of every size that has none in its\n"
@@ -149,6 +155,9 @@ bool joined_sizes(const std::vector<std::string_view>& words, std::vector<std::s
     return true;
 }
 
+bool strengths_pair(const request& r, usage_error& e);
+bool options_go_together(request& r, usage_error& e);
+
 // An option's value into its field of the request; the options are read
 // in the order given, and the first value that is wrong ends the reading.
 bool take(request& r, const option& o, std::string_view value, usage_error& e) {
@@ -161,12 +170,17 @@ bool take(request& r, const option& o, std::string_view value, usage_error& e) {
     case option_id::shear_ratio: return read_shear_option(value, r.shear, e);
     case option_id::tap:
         r.tap = tap_named(value);
+        r.tap_given = true;
         if (r.tap == nullptr) return refuse(e, "no such tap (" + tap_list() + ")", value);
         return true;
     case option_id::format: return read_format(value, r.format, e);
     case option_id::tolerance_class: return read_class_option(value, r.classes, e);
     case option_id::method: return read_method(value, r.chosen, e);
     case option_id::screw: return read_screw_strength(value, r.screw, e);
+    case option_id::input:
+        r.input_csv = same_word(value, "csv");
+        if (!r.input_csv) return refuse(e, "no such input (csv; without --input, one size a line)", value);
+        return true;
     case option_id::table:
         r.table = series_named(value);
         if (r.table == nullptr) return refuse(e, "no such series (" + series_list() + ")", value);
@@ -237,6 +251,7 @@ std::vector<std::string> option_words(option_id id) {
     case option_id::tap:
         for (const tap_form& f : tap_forms()) words.emplace_back(f.name);
         break;
+    case option_id::input: words.emplace_back("csv"); break;
     default: break;
     }
     return words;
@@ -289,13 +304,17 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
         }
         if (!take(r, *o, value, e)) return false;
     }
+    // A table's rows come from standard input or a file.
+    if (r.input_csv) {
+        if (r.table != nullptr || words.size() + (r.batch ? 1 : 0) != 1)
+            return refuse(e, "--input csv reads one table: - for standard input, or a file's name",
+                          option_of(option_id::input).name);
+        if (!words.empty()) r.input_file = words[0];
+        r.batch = true;
+        return request_holds(r, e);
+    }
     std::vector<std::string> sizes;
-    if (!joined_sizes(words, sizes, e)) return false;
-    // A screw alone is a screw in a hole of its own material.
-    if (r.hole.given && !r.screw.given)
-        return refuse(e, "the strength ratio needs both materials", option_of(option_id::hole).name);
-    if (r.ratio_given && r.screw.given)
-        return refuse(e, "the strength ratio is given twice", option_of(option_id::ratio).name);
+    if (!joined_sizes(words, sizes, e) || !strengths_pair(r, e)) return false;
     int sources = (r.table != nullptr ? 1 : 0) + (r.batch ? 1 : 0) + (sizes.empty() ? 0 : 1);
     // Sizes piped in without a '-' were meant to be read.
     if (sources == 0)
@@ -312,6 +331,33 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
         if (error wrong = read_thread(text, s.size)) return refuse(e, wrong.message, text);
         r.sizes.push_back(s);
     }
+    if (!options_go_together(r, e)) return false;
+    if (r.length.given && r.length.unit == length_unit::unstated &&
+        unit_of_sizes(r.sizes) == length_unit::unstated)
+        return refuse(e, "sizes of both systems: write the length's unit (mm or in)",
+                      option_of(option_id::length).name);
+    if (r.load.given && r.load.unit == force_unit::unstated &&
+        unit_of_sizes(r.sizes) == length_unit::unstated)
+        return refuse(e, "sizes of both systems: write the load's unit (N or lbf)",
+                      option_of(option_id::load).name);
+    return r.sizes.empty() || (length_fits_sizes(r.length, unit_of_sizes(r.sizes), e) &&
+                               load_fits_sizes(r.load, unit_of_sizes(r.sizes), e));
+}
+
+bool request_holds(request& r, usage_error& e) { return strengths_pair(r, e) && options_go_together(r, e); }
+
+namespace {
+
+bool strengths_pair(const request& r, usage_error& e) {
+    // A screw alone is a screw in a hole of its own material.
+    if (r.hole.given && !r.screw.given)
+        return refuse(e, "the strength ratio needs both materials", option_of(option_id::hole).name);
+    if (r.ratio_given && r.screw.given)
+        return refuse(e, "the strength ratio is given twice", option_of(option_id::ratio).name);
+    return true;
+}
+
+bool options_go_together(request& r, usage_error& e) {
     // Limits of size have no length: the options of a length are refused
     // beside them.
     const std::pair<bool, option_id> of_lengths[] = {{r.chosen != method::unset, option_id::method},
@@ -327,17 +373,10 @@ bool read_request(int argc, char** argv, request& r, usage_error& e) {
         if (r.limits_only && given)
             return refuse(e, "--limits gives limits of size, not lengths", option_of(id).name);
     if (!forces_hold(r, e)) return false;
-    if (r.tap != nullptr && !r.blind)
+    if (r.tap_given && !r.blind)
         return refuse(e, "a tap is that of a blind hole (--blind)", option_of(option_id::tap).name);
     if (r.tap == nullptr) r.tap = &default_tap();
-    if (r.length.given && r.length.unit == length_unit::unstated &&
-        unit_of_sizes(r.sizes) == length_unit::unstated)
-        return refuse(e, "sizes of both systems: write the length's unit (mm or in)",
-                      option_of(option_id::length).name);
-    if (r.load.given && r.load.unit == force_unit::unstated &&
-        unit_of_sizes(r.sizes) == length_unit::unstated)
-        return refuse(e, "sizes of both systems: write the load's unit (N or lbf)",
-                      option_of(option_id::load).name);
-    return r.sizes.empty() || (length_fits_sizes(r.length, unit_of_sizes(r.sizes), e) &&
-                               load_fits_sizes(r.load, unit_of_sizes(r.sizes), e));
+    return true;
 }
+
+}  // namespace

@@ -22,6 +22,7 @@ enum class option_id {
     load,
     safety,
     table,
+    input,
     format,
     tolerance_class,
     method,
@@ -71,5 +72,10 @@ const option* option_at_once(int argc, char** argv);
 // Reads argv[1] on into r; false with the first usage error in e, where
 // the reading ends.
 bool read_request(int argc, char** argv, request& r, usage_error& e);
+
+// Whether the options go together (the pairing of the strengths, what a
+// load, a shear ratio, a tap and --limits need); false with the first that
+// does not in e. A row of --input csv is checked as a command line is.
+bool request_holds(request& r, usage_error& e);
 
 #endif

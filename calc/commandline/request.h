@@ -37,6 +37,9 @@ struct request {
     method chosen = method::unset;
     bool limits_only = false;                  // --limits: the limits of size instead of lengths
     bool blind = false;                        // --blind: the depths of a blind hole
+    bool tap_given = false;                    // --tap, where it asks for one
+    bool input_csv = false;                    // --input csv: a table's rows, each with its own options
+    std::string input_file;                    // its file; empty for standard input
     const threadlen::tap_form* tap = nullptr;  // --tap, its default once read
 };
 

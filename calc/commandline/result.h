@@ -26,6 +26,7 @@ struct result {
     std::string input;   // a batch's line as given
     bool sized = false;  // the line or argument was read as a size
     std::string error;   // why the row has no result; empty where it has one
+    std::string notes;   // a table's row: the notes that the text report gives, apart by "; "
     threadlen::thread t;
     method by = method::basic;  // basic, tolerance, vdi2230 or vdi2230_2003
     threadlen::engagement

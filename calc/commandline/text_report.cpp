@@ -9,6 +9,7 @@
 #include <numtext/shortest.h>
 #include <threadlen/units.h>
 #include "columns.h"
+#include "notes.h"
 #include "refusal.h"
 
 using namespace threadlen;
@@ -125,31 +126,9 @@ void load_lines(const result& r) {
     put_line({"Load verdict: ", load_verdict_text(r)});
 }
 
-// How a material's name was read: a former DIN name as its EN one, and a
-// name of several rows as the one taken, which asks the longer engagement.
-void material_notes(const strength& s, bool screw) {
-    if (s.named == nullptr) return;
-    if (s.former != nullptr)
-        put_line({"Note: ", s.former->name, " (", s.former->standard, ") is read as ", s.former->current});
-    if (s.others[0] == nullptr) return;
-    std::string others;
-    for (const material* m : s.others) {
-        if (m == nullptr) break;
-        if (!others.empty()) others += ", ";
-        others += std::string(m->designation) + " (" + m->standard + ", " +
-                  numtext::shortest(m->bands[0].strength) + (m->inch ? " ksi)" : " MPa)");
-    }
-    put_line({"Note: ", escaped(s.written), " names more than one row: ", s.named->designation,
-              " is taken, the ", screw ? "stronger" : "weaker", ", over ", others});
-}
-
-// A length without its unit that may be meant in the other one: 10 for
-// 1/4-20 is 40 D in inches, 1.57 D in millimetres.
-void doubtful_length_line(const result& r) {
-    std::string given = shortest(r.length_as_given);
-    double other = r.t.metric ? r.length_as_given * mm_per_inch : r.length_as_given / mm_per_inch;
-    put_line({"Note: ", given, " ", unit_of(r.t), " is ", fixed(r.length / r.t.diameter, 2), " D; ", given,
-              r.t.metric ? " in" : " mm", " would be ", fixed(other / r.t.diameter, 2), " D"});
+// A note on a line of its own, where there is one.
+void note_line(const std::string& note) {
+    if (!note.empty()) put_line({"Note: ", note});
 }
 
 // The depths of a blind hole, with the rule they follow.
@@ -192,8 +171,11 @@ void write_text_report(const result& r, bool tell_method) {
         line(r, quantity::shear_area);
     if (r.screw_known) line_with_source(r, quantity::screw_strength, quantity::screw_source);
     if (r.materials) line_with_source(r, quantity::hole_strength, quantity::hole_source);
-    if (r.screw_given != nullptr) material_notes(*r.screw_given, true);
-    if (r.hole_given != nullptr) material_notes(*r.hole_given, false);
+    for (const strength* s : {r.screw_given, r.hole_given}) {
+        if (s == nullptr) continue;
+        note_line(former_note(*s));
+        note_line(rows_note(*s, s == r.screw_given));
+    }
     if (vdi) {
         alexander_lines(r);
     } else if (tolerance) {
@@ -215,7 +197,7 @@ void write_text_report(const result& r, bool tell_method) {
         std::printf("%s: %s, %s of the length needed: %s\n", column_of(quantity::length).label,
                     shown_text(r, quantity::length).c_str(), shown_text(r, quantity::margin).c_str(),
                     shown_text(r, quantity::enough).c_str());
-    if (r.length_given && r.length_doubtful) doubtful_length_line(r);
+    note_line(length_note(r));
     if (r.screw_known) load_lines(r);
     if (r.blind) blind_lines(r, !(tolerance || vdi));
 }

@@ -379,6 +379,7 @@ std::vector<std::string_view> nearest_material_names(std::string_view name, std:
     struct rank {
         bool other_kind;
         std::size_t common;
+        bool former;  // a former name, after the current ones of as long a beginning
         std::size_t edits;
         std::string_view name;
     };
@@ -388,18 +389,19 @@ std::vector<std::string_view> nearest_material_names(std::string_view name, std:
             std::string k = key_of(n);
             std::size_t common = 0;
             while (common < k.size() && common < key.size() && k[common] == key[common]) ++common;
-            ranked.push_back({m.screw != screw, common, distance(key, k), n});
+            ranked.push_back({m.screw != screw, common, false, distance(key, k), n});
         }
     // A former name is offered as it is written: the program reads it.
     for (const former_name& f : formers) {
         std::string k = key_of(f.name);
         std::size_t common = 0;
         while (common < k.size() && common < key.size() && k[common] == key[common]) ++common;
-        ranked.push_back({screw, common, distance(key, k), f.name});
+        ranked.push_back({screw, common, true, distance(key, k), f.name});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const rank& a, const rank& b) {
         if (a.other_kind != b.other_kind) return !a.other_kind;
         if (a.common != b.common) return a.common > b.common;
+        if (a.former != b.former) return !a.former;
         return a.edits < b.edits;
     });
     std::vector<std::string_view> nearest;
