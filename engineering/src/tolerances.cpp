@@ -6,6 +6,8 @@
 // recalled), the rounding rules and the published values.
 #include "threadlen/tolerances.h"
 
+#include "powers.h"
+
 #include "iso965_tables.h"
 
 #include <charconv>
@@ -78,11 +80,17 @@ constexpr int r40[] = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180, 19
 double iso_rounded_mm(double micrometres) {
     double size = std::fabs(micrometres);
     if (size == 0) return 0;
-    int decade = static_cast<int>(std::floor(std::log10(size)));
+    // The decade by exact powers of ten, where a logarithm's last bit would
+    // differ between C libraries.
+    int decade = 0;
+    while (decade > -19 && size < powers::ten_to(decade)) --decade;
+    while (decade < 19 && size >= powers::ten_to(decade + 1)) ++decade;
     double best = 0, best_distance = std::numeric_limits<double>::infinity();
     for (int k = decade - 1; k <= decade + 1; ++k) {
         for (int r : r40) {
-            double candidate = r * std::pow(10.0, k - 2);
+            // The double nearest to the preferred number: an exact product,
+            // or one correctly rounded quotient.
+            double candidate = k >= 2 ? r * powers::ten_to(k - 2) : r / powers::ten_to(2 - k);
             double distance = std::fabs(candidate - size);
             // Distances within a part in a billion are a tie of exact decimals.
             if (distance < best_distance - 1e-9 * size ||
@@ -136,14 +144,15 @@ double range_mean(double d) {
 }
 
 double major_tolerance(int grade, double p) {
-    return iso_rounded_mm(factor(grade, major_grades) * (180 * std::pow(p, 2.0 / 3) - 3.15 / std::sqrt(p)));
+    return iso_rounded_mm(factor(grade, major_grades) *
+                          (180 * powers::power(p, 2.0 / 3) - 3.15 / std::sqrt(p)));
 }
 double internal_minor_tolerance(int grade, double p) {
-    double six = p <= 0.8 ? 433 * p - 190 * std::pow(p, 1.22) : 230 * std::pow(p, 0.7);
+    double six = p <= 0.8 ? 433 * p - 190 * powers::power(p, 1.22) : 230 * powers::power(p, 0.7);
     return iso_rounded_mm(factor(grade, internal_minor_grades) * six);
 }
 double pitch_tolerance_six(double d, double p) {
-    return 90 * std::pow(p, 0.4) * std::pow(range_mean(d), 0.1);
+    return 90 * powers::power(p, 0.4) * powers::power(range_mean(d), 0.1);
 }
 double pitch_tolerance(int grade, double d, double p) {
     return iso_rounded_mm(factor(grade, pitch_grades) * pitch_tolerance_six(d, p));
@@ -234,7 +243,7 @@ void metric_limits(const thread& t, const thread_classes& c, size_limits& l) {
 // 0.001 in from 0.138 in up.
 void unified_limits(const thread& t, const thread_classes& c, size_limits& l) {
     double d = t.diameter, p = t.pitch;
-    double two_a = 0.0015 * std::cbrt(d) + 0.0015 * std::sqrt(d) + 0.015 * std::pow(p, 2.0 / 3);
+    double two_a = 0.0015 * powers::cube_root(d) + 0.0015 * std::sqrt(d) + 0.015 * powers::power(p, 2.0 / 3);
     double pitch = to_ten_thousandth(d - profile::pitch_diameter * p),
            minor = d - profile::minor_diameter * p;
     int screw = c.external.pitch_grade;
@@ -243,12 +252,13 @@ void unified_limits(const thread& t, const thread_classes& c, size_limits& l) {
     double major_factor = screw == 1 ? 0.090 : 0.060;
     l.deviation = allowance > 0 ? -allowance : 0.0;  // no -0 for a class without an allowance
     l.major_max = to_ten_thousandth(d - allowance);
-    l.major_min = to_ten_thousandth(l.major_max - to_ten_thousandth(major_factor * std::pow(p, 2.0 / 3)));
+    l.major_min =
+        to_ten_thousandth(l.major_max - to_ten_thousandth(major_factor * powers::power(p, 2.0 / 3)));
     l.pitch_max = to_ten_thousandth(pitch - allowance);
     l.pitch_min = to_ten_thousandth(l.pitch_max - to_ten_thousandth(pitch_factor * two_a));
     l.minor_max = std::numeric_limits<double>::quiet_NaN();
     double minor_tolerance =
-        d >= 0.25 ? 0.25 * p - 0.4 * p * p : 0.05 * std::pow(p, 2.0 / 3) + 0.03 * p / d - 0.002;
+        d >= 0.25 ? 0.25 * p - 0.4 * p * p : 0.05 * powers::power(p, 2.0 / 3) + 0.03 * p / d - 0.002;
     auto minor_rounded = [&](double x) { return d >= 0.138 ? to_thousandth(x) : to_ten_thousandth(x); };
     l.internal_deviation = 0;
     l.internal_minor_min = minor_rounded(minor);
