@@ -62,7 +62,8 @@ const page = (() => {
     }
     const metric = first.unit === "mm";
     const methods = ["basic", "tolerance", "vdi2230"];
-    const shear = `${first.shear_ratio_hole || 0.8}/${first.shear_ratio_screw || 0.65}`;
+    const alexander = rows.find((r) => r.shear_ratio_hole != null) || {};
+    const shear = `${alexander.shear_ratio_hole || 0.8}/${alexander.shear_ratio_screw || 0.65}`;
     const strengths = [];
     for (let mpa = 100; mpa <= 1200; mpa += 25) strengths.push(mpa);
     // Alexander's method takes the materials' shear ratios, which a bare
