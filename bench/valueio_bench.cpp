@@ -165,7 +165,8 @@ struct value_set {
     std::vector<int> fixed, exponent;
 };
 
-value_set make_set(std::uint64_t seed, double (*draw)(std::mt19937_64&)) {
+template <class Draw>
+value_set make_set(std::uint64_t seed, Draw draw) {
     value_set t;
     t.values.reserve(4096);
     t.fixed.reserve(4096);
@@ -286,6 +287,62 @@ void fmt_ld(benchmark::State& s) {
 BENCHMARK(fmt_ld);
 #endif
 
+// ---- by decade of magnitude ---------------------------------------------------
+
+// A set for each decade from 1e-9 to 1e15: 4,096 values log-uniform within
+// [10^k, 10^(k+1)), either sign, each decade from a seed of its own; and
+// whole-valued doubles up to 1e15. Each routine and its peer on each:
+// ndp against to_chars, vpr "lf" against printf.
+constexpr int first_decade = -9, last_decade = 14;
+
+std::string decade_name(int k) { return "1e" + std::to_string(k); }
+
+const value_set& decade(int k) {
+    static std::map<int, value_set> sets;
+    auto found = sets.find(k);
+    if (found != sets.end()) return found->second;
+    value_set t = make_set(static_cast<std::uint64_t>(3000 + k), [k](std::mt19937_64& random) {
+        double u = static_cast<double>(random() >> 11) / 9007199254740992.0;
+        return std::pow(10.0, k + u) * sign(random);
+    });
+    return sets.emplace(k, std::move(t)).first->second;
+}
+
+const value_set& large_whole() {
+    static const value_set t = make_set(2030, [](std::mt19937_64& random) {
+        return static_cast<double>(random() % 1000000000000001) * sign(random);
+    });
+    return t;
+}
+
+void register_on(const std::string& name, const value_set& t, int which) {
+    const value_set* set = &t;
+    benchmark::RegisterBenchmark(name.c_str(), [set, which](benchmark::State& s) {
+        const value_set& v = *set;
+        switch (which) {
+        case 0:
+            each(s, [&v](std::size_t i) { benchmark::DoNotOptimize(valueio::ndp(&v.values[i], "lf")); });
+            break;
+        case 1: each(s, [&v](std::size_t i) { shortest_text(v.values[i]); }); break;
+        case 2: each(s, [&v](std::size_t i) { valueio::vpr("", &v.values[i], "lf"); }); break;
+        default: each(s, [&v](std::size_t i) { std::printf("%.*f", v.fixed[i], v.values[i]); }); break;
+        }
+    });
+}
+
+// The decade sets' benchmarks, registered before the run: ndp_lf_1e3,
+// to_chars_1e3, vpr_lf_1e3, printf_f_1e3, and the same of large_whole.
+void register_decades() {
+    auto on = [](const std::string& set, const value_set& t) {
+        register_on("ndp_lf_" + set, t, 0);
+        register_on("to_chars_" + set, t, 1);
+        register_on("vpr_lf_" + set, t, 2);
+        register_on("printf_f_" + set, t, 3);
+    };
+    for (int k = first_decade; k <= last_decade; ++k) on(decade_name(k), decade(k));
+    on("large_whole", large_whole());
+}
+
 // Keeps each repetition's time per call of each benchmark, to print the
 // ratios after the runs; the console shows the aggregates of repeated
 // runs, and single runs as they are.
@@ -325,6 +382,7 @@ void ratio(const ratios& r, const char* routine, const char* peer, const std::st
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    register_decades();
     ratios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nper call (time of the routine / time of the peer):\n");
@@ -337,5 +395,12 @@ int main(int argc, char** argv) {
         ratio(reporter, "ndp_lf", "to_chars", set);
     ratio(reporter, "vpr_ld", "fmt_ld", "");
     ratio(reporter, "vpr_ld", "printf_d", "");
+    std::printf("\nby decade of magnitude (from 10^k to 10^(k+1), either sign):\n");
+    for (int k = first_decade; k <= last_decade; ++k) {
+        ratio(reporter, "ndp_lf", "to_chars", decade_name(k));
+        ratio(reporter, "vpr_lf", "printf_f", decade_name(k));
+    }
+    ratio(reporter, "ndp_lf", "to_chars", "large_whole");
+    ratio(reporter, "vpr_lf", "printf_f", "large_whole");
     benchmark::Shutdown();
 }

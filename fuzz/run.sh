@@ -13,7 +13,7 @@ clangxx=${CLANGXX:-clang++}
 cmake -S . -B build-fuzz -DTHREADLEN_FUZZ=ON -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j 8 >/dev/null
 
-for target in print vin dialogue commandline decimal; do
+for target in print vin dialogue commandline decimal table; do
     fuzzer=build-fuzz/fuzz/${target}_fuzz
     corpus=fuzz/corpus/$target
     work=build-fuzz/corpus/$target

@@ -1,10 +1,9 @@
 #!/bin/sh
 # A batch takes no memory for each row of a size: under valgrind, the heap
 # blocks that the program allocates for a thousand lines and for two
-# thousand are as many, in csv and json, with sizes of the usual forms
-# (metric and inch, with classes, by both methods). A line that is no size
-# does allocate: its message is made as a string; so does a row of the
-# text table, whose cells are strings.
+# thousand are as many, in csv, json and the text table, with sizes of the
+# usual forms (metric and inch, with classes, by both methods). A line that
+# is no size does allocate: its message is made as a string.
 #   tests/batch_allocations.sh PROGRAM
 set -u
 program=$1
@@ -23,7 +22,7 @@ allocations() {  # allocations FORMAT FILE
 }
 
 failed=0
-for format in csv json; do
+for format in csv json text; do
     one=$(allocations $format "$work/thousand")
     two=$(allocations $format "$work/two_thousand")
     if [ -z "$one" ] || [ "$one" != "$two" ]; then
@@ -31,5 +30,5 @@ for format in csv json; do
         failed=1
     fi
 done
-[ $failed -eq 0 ] && echo "batch: as many allocations for 2,000 lines as for 1,000 in csv and json"
+[ $failed -eq 0 ] && echo "batch: as many allocations for 2,000 lines as for 1,000 in csv, json and text"
 exit $failed

@@ -3,7 +3,8 @@
 // the count is decided close: random bits, short decimals, the tolerance's
 // boundary under f and under e, exact binary ties, rollovers to the next
 // digit, the whole range, and every power of two with its neighbours, both
-// signs, as doubles and as floats, under every letter.
+// signs, as doubles and as floats, under every letter; and above 2^23,
+// where only a round trip passes, random bits and short decimals.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -78,6 +79,19 @@ std::vector<family> families() {
         for (int c = 0; c <= 10; ++c)
             neighbours(rollover.values, std::pow(10.0, j) - 0.5 * std::pow(10.0, -c), 8, 16);
     all.push_back(rollover);
+
+    // Above 2^23 a count passes only by a round trip: random bits, short
+    // decimals (few places round-trip) and the halfway points between two
+    // doubles, where strtod's tie goes to the even one.
+    family above{"random bits, 2^23 to 2^53", {}};
+    for (int i = 0; i < 20000; ++i)
+        above.values.push_back(std::ldexp(uniform(0.5, 1), 24 + static_cast<int>(whole(29))));
+    for (int i = 0; i < 8000; ++i) {
+        int places = static_cast<int>(whole(9));
+        double d = static_cast<double>(whole(std::uint64_t{1} << 52)) / std::pow(10.0, places);
+        if (d > 0x1p23) neighbours(above.values, d, 1, 3);
+    }
+    all.push_back(above);
 
     family wide{"random bits over the whole range", {}};
     for (int i = 0; i < 10000; ++i)

@@ -206,6 +206,44 @@ void shortest(double a, int& digits, int& exponent) {
 
 int clamped(int count) { return count < 0 ? 0 : count > 9 ? 10 : count; }
 
+// Whether the decimal of c places nearest a = m 2^-s reads back as a: the
+// digits q = m 10^c / 2^s rounded half to even, and q / 10^c within a's
+// rounding interval, compared whole. With D = q 2^s - m 10^c the distance
+// is |D| / (10^c 2^s) and half the gap above a is 2^-(s+1): 2 |D| < 10^c,
+// or equal where m is even (strtod's tie goes to the even significand).
+// Below a power of two the gap is half as wide: 4 |D| against 10^c. For a
+// from 2^23 to 2^52, s is at most 29, q below 2^82 and q 2^s below 2^111.
+bool round_trips(const binary& b, int c) {
+    u128 scaled = static_cast<u128>(b.m) * ten_to(c);
+    u128 q = shifted(scaled, b.s);
+    u128 back = q << b.s;
+    bool below = back < scaled;
+    u128 d = below ? scaled - back : back - scaled;
+    u128 gap = ten_to(c);
+    bool narrower = below && b.m == std::uint64_t{1} << 52;
+    u128 twice = narrower ? 4 * d : 2 * d;
+    return twice < gap || (twice == gap && (b.m & 1) == 0);
+}
+
+// Above 2^23, below 2^52 and not whole: the fewest places that round-trip,
+// found by halving the counts from 0 to 9, since a count that passes has
+// every larger one passing too (the decimals of c places are among those
+// of c + 1, so the nearest of them is never further). Four or five exact
+// comparisons, without a shortest text and its reading.
+int round_trip_count(double a) {
+    binary b = split(a);
+    if (!round_trips(b, 9)) return 10;
+    int low = 0, high = 9;
+    while (low < high) {
+        int middle = (low + high) / 2;
+        if (round_trips(b, middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 // Under f. Above 2^23 both neighbours of a double lie further than the
 // tolerance: a trial passes only where it reads back as the value itself,
 // which a rounding to p significant digits does exactly when p is at least
@@ -217,9 +255,7 @@ int fixed_count(double a, bool as_float) {
     if (a < 0x1p52 && a == static_cast<double>(static_cast<std::int64_t>(a))) return 0;
     if (a <= 0x1p23) return fixed_trials(a, as_float);
     if (as_float || a >= 0x1p52) return 0;
-    int digits = 0, x = 0;
-    shortest(a, digits, x);
-    return clamped(digits - 1 - x);
+    return round_trip_count(a);
 }
 
 // The trials of a float under e from 1e8 up (x from 8 to 38), where the
