@@ -135,6 +135,16 @@ int fixed_trials(double a, bool as_float, std::uint64_t* digits = nullptr) {
         return r <= bound || modulus - r <= bound;
     };
     int passing = 1;  // units mod 10 is within 24 of 0
+    // Where the digits at a count are 0 the text reads back as 0, which is
+    // the tolerance or more away: the trials start at the first count whose
+    // digits are not, a 10^c of 0.5 or more (units of 5 10^(9 - c) or more).
+    // From 0.5 up (units of 5 10^9) every count has digits; below, the
+    // counts are walked down from 9.
+    int first = 0;
+    if (units < 5000000000) {
+        first = 9;
+        while (first > 0 && units >= 5 * numtext::tens[static_cast<std::size_t>(10 - first)]) --first;
+    }
     if (passes(units % 10000000000, 10000000000)) {
         passing = 10;
     } else {
@@ -146,7 +156,7 @@ int fixed_trials(double a, bool as_float, std::uint64_t* digits = nullptr) {
             if (!passes(r, power)) break;
         }
     }
-    for (int count = 10 - passing; count <= 9; ++count) {
+    for (int count = std::max(10 - passing, first); count <= 9; ++count) {
         u128 q = shifted(static_cast<u128>(b.m) * ten_to(count), b.s);
         double back = static_cast<double>(static_cast<std::uint64_t>(q)) / exact_power(count);
         if (std::fabs(a - in_value_type(back, as_float)) < tolerance) {
@@ -214,26 +224,38 @@ int clamped(int count) { return count < 0 ? 0 : count > 9 ? 10 : count; }
 // Below a power of two the gap is half as wide: 4 |D| against 10^c. For a
 // from 2^23 to 2^52, s is at most 29, q below 2^82 and q 2^s below 2^111.
 bool round_trips(const binary& b, int c) {
-    u128 scaled = static_cast<u128>(b.m) * ten_to(c);
+    u128 scaled = static_cast<u128>(b.m) * numtext::tens[static_cast<std::size_t>(c)];
     u128 q = shifted(scaled, b.s);
     u128 back = q << b.s;
     bool below = back < scaled;
     u128 d = below ? scaled - back : back - scaled;
-    u128 gap = ten_to(c);
+    u128 gap = numtext::tens[static_cast<std::size_t>(c)];
     bool narrower = below && b.m == std::uint64_t{1} << 52;
     u128 twice = narrower ? 4 * d : 2 * d;
     return twice < gap || (twice == gap && (b.m & 1) == 0);
 }
 
-// Above 2^23, below 2^52 and not whole: the fewest places that round-trip,
-// found by halving the counts from 0 to 9, since a count that passes has
-// every larger one passing too (the decimals of c places are among those
-// of c + 1, so the nearest of them is never further). Four or five exact
-// comparisons, without a shortest text and its reading.
+// Above 2^23, below 2^52 and not whole: the fewest places that round-trip.
+// A count that passes has every larger one passing too (the decimals of c
+// places are among those of c + 1, so the nearest of them is never
+// further), and a double round-trips with 17 significant digits, 16 - x
+// places: most need 16 or 17, so those two are tried first, and the rest
+// by halving. Two or three exact comparisons, without a shortest text and
+// its reading.
 int round_trip_count(double a) {
     binary b = split(a);
-    if (!round_trips(b, 9)) return 10;
-    int low = 0, high = 9;
+    int x = 6;  // a is at least 2^23, above 10^6
+    while (x < 15 && a >= exact_power(x + 1)) ++x;
+    int high = 16 - x;
+    if (high > 9) {
+        high = 9;
+        if (!round_trips(b, 9)) return 10;
+    }
+    if (high == 0 || !round_trips(b, high - 1)) return high;
+    --high;
+    if (high == 0 || !round_trips(b, high - 1)) return high;
+    --high;
+    int low = 0;
     while (low < high) {
         int middle = (low + high) / 2;
         if (round_trips(b, middle))
