@@ -20,6 +20,7 @@ const char synopsis[] =
     "       threadlen [OPTION]... SIZE...\n"
     "       threadlen [OPTION]... -\n"
     "       threadlen [OPTION]... {table}\n"
+    "       threadlen [OPTION]... --input csv FILE|-\n"
     "\n"
     "Tells how long the engagement of a screw thread in a tapped hole must be\n"
     "so that, in tension, the screw breaks before its threads strip.\n"
@@ -35,7 +36,8 @@ const char synopsis[] =
     "  1-1/2-6  0.25-20  1/4  '1/4 UNF'        1/4 alone: UNC; '1/4-24 UN': any tpi\n"
     "  M10-6g  '1/4-20 UNC-2A'                 with a tolerance class, kept\n"
     "With - it reads sizes from standard input, one a line ('#' and a blank\n"
-    "begin a comment line), and answers each line as it comes.\n"
+    "begin a comment line), and answers each line as it comes; with --input csv,\n"
+    "a drawing's thread table, each row with its own screw, hole, length, load.\n"
     "\n"
     "Options:\n";
 
