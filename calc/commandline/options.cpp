@@ -223,6 +223,10 @@ bool forces_hold(const request& r, usage_error& e) {
 
 std::span<const option> option_table() { return options; }
 
+bool take_value(request& r, const option& o, std::string_view value, usage_error& e) {
+    return take(r, o, value, e);
+}
+
 const option& option_of(option_id id) { return options[static_cast<std::size_t>(id)]; }
 
 const option* option_named(std::string_view arg) {

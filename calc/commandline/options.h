@@ -73,6 +73,10 @@ const option* option_at_once(int argc, char** argv);
 // the reading ends.
 bool read_request(int argc, char** argv, request& r, usage_error& e);
 
+// An option's value into its field of r, as the command line reads it; a
+// usage error for a value that cannot be read.
+bool take_value(request& r, const option& o, std::string_view value, usage_error& e);
+
 // Whether the options go together (the pairing of the strengths, what a
 // load, a shear ratio, a tap and --limits need); false with the first that
 // does not in e. A row of --input csv is checked as a command line is.

@@ -129,105 +129,69 @@ record read_record(record_reader& rd) {
     return too_long ? record::too_long : record::read;
 }
 
-// The columns of a table, by the options that they stand for.
-enum class table_column {
-    size,
-    screw,
-    hole,
-    ratio,
-    shear_ratio,
-    length,
-    load,
-    safety,
-    tolerance_class,
-    method,
-    tap
+// A table's column: the size, or an option whose value a row may give of
+// its own, named as the option is without its "--".
+struct table_column {
+    const option* given;  // nullptr for the size
 };
 
-struct column_name {
-    const char* name;
-    table_column column;
-};
-
-constexpr column_name column_names[] = {
-    {"size", table_column::size},
-    {"screw", table_column::screw},
-    {"hole", table_column::hole},
-    {"ratio", table_column::ratio},
-    {"shear-ratio", table_column::shear_ratio},
-    {"length", table_column::length},
-    {"load", table_column::load},
-    {"safety", table_column::safety},
-    {"class", table_column::tolerance_class},
-    {"method", table_column::method},
-    {"tap", table_column::tap},
-};
+// The options that a row may give, in the order of the usage text.
+constexpr option_id row_options[] = {
+    option_id::screw,  option_id::hole, option_id::ratio,  option_id::shear_ratio,
+    option_id::length, option_id::load, option_id::safety, option_id::tolerance_class,
+    option_id::method, option_id::tap};
 
 std::string column_list() {
-    std::string list;
-    for (const column_name& c : column_names) {
-        if (!list.empty()) list += ", ";
-        list += c.name;
-    }
+    std::string list = "size";
+    for (option_id id : row_options) list += std::string(", ") + (option_of(id).name + 2);
     return list;
 }
 
 // A header's name, in any case, blanks around it and a '_' for the '-'
-// that spreadsheets may write.
-const column_name* column_named(std::string_view name) {
+// that spreadsheets may write; false for no such column.
+bool column_named(std::string_view name, table_column& c) {
     while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    for (const column_name& c : column_names) {
-        std::string_view n = c.name;
-        bool same = n.size() == name.size();
-        for (std::size_t i = 0; same && i < n.size(); ++i) {
-            char a = folded(name[i]) == '_' ? '-' : folded(name[i]);
-            same = a == n[i];
-        }
-        if (same) return &c;
+    std::string option = "--";
+    for (char ch : name) option += ch == '_' ? '-' : folded(ch);
+    if (option == "--size") {
+        c.given = nullptr;
+        return true;
     }
-    return nullptr;
+    for (option_id id : row_options)
+        if (option == option_of(id).name) {
+            c.given = &option_of(id);
+            return true;
+        }
+    return false;
 }
 
-// A cell into the row's request, as its option reads it.
-bool take_cell(request& row, table_column column, std::string_view cell, usage_error& e) {
-    switch (column) {
-    case table_column::screw: return read_screw_strength(cell, row.screw, e);
-    case table_column::hole: return read_hole_strength(cell, row.hole, e);
-    case table_column::ratio: row.ratio_given = true; return read_ratio(cell, row.ratio, e);
-    case table_column::shear_ratio: return read_shear_option(cell, row.shear, e);
-    case table_column::length: return read_length(cell, row.length, e);
-    case table_column::load: return read_load(cell, row.load, e);
-    case table_column::safety: row.safety_given = true; return read_safety(cell, row.safety, e);
-    case table_column::tolerance_class: return read_class_option(cell, row.classes, e);
-    case table_column::method: return read_method(cell, row.chosen, e);
-    case table_column::tap:
-        // A tap in the table asks for the blind hole's depths.
-        row.tap = tap_named(cell);
-        row.tap_given = row.blind = true;
-        return row.tap != nullptr ||
-               refuse(e, "no such tap (A, B, C, D, E, F, taper, plug, bottoming)", cell);
-    case table_column::size: return true;
-    }
-    return true;
+// A cell into the row's request, as its option reads it; a tap in the
+// table asks for the blind hole's depths.
+bool take_cell(request& row, const option& o, std::string_view cell, usage_error& e) {
+    if (o.id == option_id::tap) row.blind = true;
+    return take_value(row, o, cell, e);
 }
 
 // The request that the columns can make: every field that some row may
 // give is given, so that the header holds every column a row can fill.
 request shape_of(const request& q, const std::vector<table_column>& columns) {
     request shape = q;
-    for (table_column c : columns) switch (c) {
-        case table_column::screw: shape.screw.given = true; break;
-        case table_column::hole: shape.hole.given = shape.screw.given = true; break;
-        case table_column::ratio: shape.ratio_given = true; break;
-        case table_column::shear_ratio: shape.shear.given = true; break;
-        case table_column::length: shape.length.given = true; break;
-        case table_column::load: shape.load.given = true; break;
-        case table_column::tolerance_class: shape.classes.text = "6H/6g"; break;
-        case table_column::method: shape.chosen = method::all; break;
-        case table_column::tap: shape.blind = true; break;
+    for (table_column c : columns) {
+        if (c.given == nullptr) continue;
+        switch (c.given->id) {
+        case option_id::screw: shape.screw.given = true; break;
+        case option_id::hole: shape.hole.given = shape.screw.given = true; break;
+        case option_id::ratio: shape.ratio_given = true; break;
+        case option_id::shear_ratio: shape.shear.given = true; break;
+        case option_id::length: shape.length.given = true; break;
+        case option_id::load: shape.load.given = true; break;
+        case option_id::tolerance_class: shape.classes.text = "6H/6g"; break;
+        case option_id::method: shape.chosen = method::all; break;
+        case option_id::tap: shape.blind = true; break;
         default: break;
         }
+    }
     return shape;
 }
 
@@ -274,12 +238,13 @@ int run_table_input(const request& q) {
         return report_usage({"a table begins with its header (" + column_list() + ")", named});
     bool sized = false;
     for (std::size_t i = 0; i < rd.count; ++i) {
-        const column_name* c = column_named(rd.cells[i]);
-        if (c == nullptr) return report_usage({"no such column (" + column_list() + ")", rd.cells[i]});
+        table_column c{};
+        if (!column_named(rd.cells[i], c))
+            return report_usage({"no such column (" + column_list() + ")", rd.cells[i]});
         for (table_column before : columns)
-            if (before == c->column) return report_usage({"a column given twice", rd.cells[i]});
-        columns.push_back(c->column);
-        sized = sized || c->column == table_column::size;
+            if (before.given == c.given) return report_usage({"a column given twice", rd.cells[i]});
+        columns.push_back(c);
+        sized = sized || c.given == nullptr;
     }
     if (!sized) return report_usage({"a table needs a size column", named});
     request shape = shape_of(q, columns);
@@ -306,10 +271,10 @@ int run_table_input(const request& q) {
         if (!read) e.what = "too long";
         for (std::size_t i = 0; read && i < rd.count && i < columns.size(); ++i) {
             if (rd.cells[i].empty()) continue;
-            if (columns[i] == table_column::size)
+            if (columns[i].given == nullptr)
                 size = rd.cells[i];
             else
-                read = take_cell(row, columns[i], rd.cells[i], e);
+                read = take_cell(row, *columns[i].given, rd.cells[i], e);
         }
         if (read) read = request_holds(row, e);
         if (read && size.empty()) read = refuse(e, "the row has no size", "");
