@@ -27,8 +27,9 @@ constexpr option options[] = {
      option_kind::value},
     {option_id::ratio, "--ratio", nullptr, "J", "the strength ratio itself ({ratio})", option_kind::value},
     {option_id::shear_ratio, "--shear-ratio", nullptr, "HOLE[/SCREW]",
-     "shear over tensile strength for the VDI 2230 methods,\n"
-     "in place of the materials' own (0.1 to 2)",
+     "for the VDI methods: shear over\n"
+     "tensile strength of the hole (and the screw), in place\n"
+     "of the materials' own (0.1 to 2)",
      option_kind::value},
     {option_id::length, "--length", nullptr, "L",
      "a length of engagement to check (mm or in behind it\n"
@@ -80,7 +81,7 @@ constexpr option options[] = {
      "each row written out as soon as it is made", option_kind::flag},
     {option_id::list_materials, "--list-materials", nullptr, nullptr,
      "every material that --screw and --hole name, with its\n"
-     "strength and standard",
+     "strength, proof strength, shear ratios and standard",
      option_kind::at_once},
     {option_id::help, "--help", "-h", nullptr, "this text;  --version  the version", option_kind::at_once},
     {option_id::version, "--version", nullptr, nullptr, nullptr, option_kind::at_once},
