@@ -301,7 +301,9 @@ const value_set& decade(int k) {
     static std::map<int, value_set> sets;
     auto found = sets.find(k);
     if (found != sets.end()) return found->second;
-    value_set t = make_set(static_cast<std::uint64_t>(3000 + k), [k](std::mt19937_64& random) {
+    // Seeds 2991 to 3014, one for each decade.
+    std::uint64_t seed = std::uint64_t{2991} + static_cast<std::uint64_t>(k - first_decade);
+    value_set t = make_set(seed, [k](std::mt19937_64& random) {
         double u = static_cast<double>(random() >> 11) / 9007199254740992.0;
         return std::pow(10.0, k + u) * sign(random);
     });
