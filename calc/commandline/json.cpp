@@ -17,6 +17,16 @@ namespace {
 void append_quoted(std::string& q, std::string_view s) {
     q += '"';
     for (std::size_t i = 0; i < s.size();) {
+        // A run of printable ASCII stands as it is, appended at once.
+        std::size_t plain = i;
+        while (plain < s.size()) {
+            auto b = static_cast<unsigned char>(s[plain]);
+            if (b < 0x20 || b >= 0x7f || b == '"' || b == '\\') break;
+            ++plain;
+        }
+        q.append(s, i, plain - i);
+        i = plain;
+        if (i == s.size()) break;
         char c = s[i];
         std::size_t n = utf8_character(s, i);
         if (n == 0) {
