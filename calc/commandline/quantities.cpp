@@ -84,12 +84,10 @@ bool length_within(const length_check& l, length_unit unit) {
 
 // A positive finite decimal number ("800", "1.5", "2e3") and the rest of
 // the text behind it, blanks skipped.
+bool read_number(std::string_view text, double& x, std::string_view& rest);
+
 bool read_positive(std::string_view text, double& x, std::string_view& rest) {
-    std::size_t n = std::min(text.find_first_not_of("0123456789.eE+-"), text.size());
-    if (n == 0 || read_decimal(text.substr(0, n), x) != n || !(x > 0) || !std::isfinite(x)) return false;
-    rest = text.substr(n);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    return true;
+    return read_number(text, x, rest) && x > 0;
 }
 
 // A finite decimal number, of any sign, and the rest of the text behind

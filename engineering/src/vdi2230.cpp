@@ -71,19 +71,13 @@ error engage_by_vdi(const vdi_joint& j, vdi_engagement& e) {
     return {};
 }
 
-vdi_joint joint_of(const thread& t, double tensile_area, const size_limits& limits, vdi_edition edition,
+vdi_joint joint_at(vdi_edition edition, double pitch, const vdi_diameters& diameters, double tensile_area,
                    double screw_strength, double hole_strength, double screw_shear_ratio,
                    double hole_shear_ratio) {
     vdi_joint j;
     j.edition = edition;
-    j.pitch = t.pitch;
-    j.diameters = {t.diameter,
-                   t.diameter - profile::pitch_diameter * t.pitch,
-                   t.diameter - profile::minor_diameter * t.pitch,
-                   limits.major_min,
-                   limits.pitch_min,
-                   limits.internal_pitch_max,
-                   limits.internal_minor_max};
+    j.pitch = pitch;
+    j.diameters = diameters;
     // R_m,max is 1.2 R_m,min where no maximum is known, as VDI 2230-1:2015 takes it.
     j.screw_force = (edition == vdi_edition::of_2015 ? 1.2 : 1.0) * screw_strength * tensile_area;
     j.screw_strength = screw_strength;
@@ -91,6 +85,20 @@ vdi_joint joint_of(const thread& t, double tensile_area, const size_limits& limi
     j.screw_shear_ratio = screw_shear_ratio;
     j.hole_shear_ratio = hole_shear_ratio;
     return j;
+}
+
+vdi_joint joint_of(const thread& t, double tensile_area, const size_limits& limits, vdi_edition edition,
+                   double screw_strength, double hole_strength, double screw_shear_ratio,
+                   double hole_shear_ratio) {
+    vdi_diameters diameters = {t.diameter,
+                               t.diameter - profile::pitch_diameter * t.pitch,
+                               t.diameter - profile::minor_diameter * t.pitch,
+                               limits.major_min,
+                               limits.pitch_min,
+                               limits.internal_pitch_max,
+                               limits.internal_minor_max};
+    return joint_at(edition, t.pitch, diameters, tensile_area, screw_strength, hole_strength,
+                    screw_shear_ratio, hole_shear_ratio);
 }
 
 }  // namespace threadlen

@@ -18,18 +18,10 @@ vdi_diameters basic(double d, double p) {
     return {d, d2, d1, d, d2, d2, d1};
 }
 
+// The joint of an example's printed inputs, as the library makes it.
 vdi_joint joint(vdi_edition edition, double p, vdi_diameters dia, double area, double screw, double hole,
                 double screw_ratio, double hole_ratio) {
-    vdi_joint j;
-    j.edition = edition;
-    j.pitch = p;
-    j.diameters = dia;
-    j.screw_force = (edition == vdi_edition::of_2015 ? 1.2 : 1.0) * screw * area;
-    j.screw_strength = screw;
-    j.hole_strength = hole;
-    j.screw_shear_ratio = screw_ratio;
-    j.hole_shear_ratio = hole_ratio;
-    return j;
+    return joint_at(edition, p, dia, area, screw, hole, screw_ratio, hole_ratio);
 }
 
 // Within half a unit of the last digit printed.

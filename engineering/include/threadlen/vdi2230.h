@@ -54,6 +54,13 @@ struct vdi_engagement {
 // positive number.
 error engage_by_vdi(const vdi_joint& j, vdi_engagement& e);
 
+// The joint of those diameters: the screw's force of the tensile stress
+// area as the edition takes it (R_m,max = 1.2 R_m in 2015, R_m in 2003),
+// and the materials' tensile strengths and shear ratios.
+vdi_joint joint_at(vdi_edition edition, double pitch, const vdi_diameters& diameters, double tensile_area,
+                   double screw_strength, double hole_strength, double screw_shear_ratio,
+                   double hole_shear_ratio);
+
 // The joint of a thread: its basic diameters and its classes' limits, the
 // screw's force of its tensile stress area as the edition takes it, and
 // the materials' tensile strengths and shear ratios.
