@@ -80,22 +80,6 @@ length_unit own_unit(const thread& t) { return t.metric ? length_unit::mm : leng
 
 }  // namespace
 
-std::vector<result> every_built_in_size(const request& q) {
-    std::vector<result> rows;
-    for (const thread_series& s : all_series()) {
-        if (!s.tabled) continue;
-        for (const thread& t : threads_of(s))
-            for (method by : {method::basic, method::tolerance, method::vdi2230, method::vdi2230_2003}) {
-                if (!method_possible(q, by)) continue;
-                result r;
-                std::string why;
-                r.sized = compute_result(q, t, own_unit(t), by, r, why);
-                if (r.sized) rows.push_back(r);
-            }
-    }
-    return rows;
-}
-
 namespace {
 
 void tell_bad_line(long number, const std::string& why, const std::string& line, bool quote) {
@@ -110,7 +94,7 @@ void tell_bad_line(long number, const std::string& why, const std::string& line,
 
 int run_batch(const request& q) {
     bool text = q.format == output_format::text;
-    report out = begin_report(q, true, text ? every_built_in_size(q) : std::vector<result>{});
+    report out = begin_report(q, true, {});
     bool bad_line = false, too_short = false;
     // A length without its unit is in the first size's.
     length_unit unit = q.length.unit;

@@ -15,9 +15,4 @@
 // failed; else 3 where a given length is too short for a size; else 0.
 int run_batch(const request& q);
 
-// The rows that set the text table's widths before any line is read: every
-// built-in size by each method that a row may take, so that a row of the
-// batch fits them.
-std::vector<result> every_built_in_size(const request& q);
-
 #endif

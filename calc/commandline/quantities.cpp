@@ -374,6 +374,9 @@ bool length_fits_sizes(const length_check& l, length_unit sizes_unit, usage_erro
     return refuse(e, length_message(), l.text);
 }
 
+double strongest_mpa() { return strength_bound.most; }
+double strongest_ratio() { return strength_bound.most / strength_bound.least; }
+
 std::string ratio_range() { return from_to(ratio_bound); }
 
 namespace {

@@ -156,6 +156,11 @@ struct shear_option {
 
 bool read_shear_option(std::string_view text, shear_option& s, usage_error& e);
 
+// The strongest strength that is read, in MPa, and the largest ratio that
+// two strengths make.
+double strongest_mpa();
+double strongest_ratio();
+
 // The strength ratio's bounds, as the usage text tells them: "0.001 to 1,000".
 std::string ratio_range();
 

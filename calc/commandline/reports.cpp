@@ -32,7 +32,8 @@ report begin_report(const request& q, bool several, std::span<const result> meas
     default:
         if (!several) break;
         out.shown = table_columns(q);
-        out.width = table_widths(out.shown, measured);
+        // A batch's rows come after the heading: its widths are their bounds.
+        out.width = q.batch || q.input_csv ? bounded_widths(out.shown, q) : table_widths(out.shown, measured);
         write_table_row(out.shown, out.width, nullptr, out.line);
     }
     return out;

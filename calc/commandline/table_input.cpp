@@ -196,8 +196,10 @@ request shape_of(const request& q, const std::vector<table_column>& columns) {
 }
 
 // The shape with values of every field that a row may give, so that the
-// text table's widths are those of rows that have them: strengths that
-// hold for both systems, a length and a load in the size's unit.
+// text table's widths are bounded for rows that have them: strengths that
+// hold for both systems, a length and a load in the size's unit. A row
+// whose own values are wider (a load of a few newtons has a safety factor
+// of many digits) lengthens its line.
 request widths_of(const request& shape) {
     request q = shape;
     usage_error unused;
@@ -249,8 +251,7 @@ int run_table_input(const request& q) {
     if (!sized) return report_usage({"a table needs a size column", named});
     request shape = shape_of(q, columns);
     bool text = q.format == output_format::text;
-    report out =
-        begin_report(shape, true, text ? every_built_in_size(widths_of(shape)) : std::vector<result>{});
+    report out = begin_report(text ? widths_of(shape) : shape, true, {});
     bool bad_row = false, too_short = false;
     request row;
     thread t;

@@ -1,10 +1,18 @@
 #include "text_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+
+#include <numtext/shortest.h>
+#include <threadlen/profile.h>
+#include <threadlen/units.h>
 
 using namespace threadlen;
+using namespace numtext;
 
 std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, std::span<const result> rows) {
     std::vector<std::size_t> width;
@@ -13,6 +21,216 @@ std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, s
     for (const result& r : rows)
         for (std::size_t i = 0; i < shown.size(); ++i)
             width[i] = std::max(width[i], cell_text(*shown[i], r).size());
+    return width;
+}
+
+namespace {
+
+std::size_t widest_of(std::initializer_list<std::size_t> widths) { return std::max(widths); }
+
+// The text of a value below most, which fixed rounds to most at the
+// widest.
+std::size_t fixed_width(double most, int places) { return fixed(most, places).size(); }
+
+// A shortest text has up to 17 significant digits: at 17 it is widest in
+// the lowest decade of a range (0.012345678901234567), unless its exponent
+// form is shorter there. A value of 17 digits is tried in each decade.
+std::size_t widest_shortest(double least, double most) {
+    std::size_t widest = 0;
+    for (double decade = 1e-20; decade <= most; decade *= 10)
+        if (decade * 10 > least)
+            widest = std::max(widest, shortest(std::nextafter(decade * 1.1, most)).size());
+    return widest;
+}
+
+// What a size that is read can be: a diameter above the minor diameter of
+// the finest pitch and up to the largest, a pitch from the finest to the
+// diameter over its minor diameter's factor.
+struct size_widths {
+    std::size_t metric_diameter = widest_shortest(profile::minor_diameter * finest_metric, largest_metric);
+    std::size_t metric_pitch = widest_shortest(finest_metric, largest_metric / profile::minor_diameter);
+    std::size_t unified_diameter = widest_shortest(profile::minor_diameter / most_tpi, largest_unified);
+    std::size_t tpi = widest_shortest(profile::minor_diameter / largest_unified, most_tpi);
+};
+
+constexpr const char* length_unit_text = " mm";  // or " in": as wide
+
+double largest_diameter(bool metric) { return metric ? largest_metric : largest_unified; }
+double finest_pitch(bool metric) { return metric ? finest_metric : 1 / most_tpi; }
+double coarsest_pitch(bool metric) { return largest_diameter(metric) / profile::minor_diameter; }
+
+// The longest length that a row can need in its unit. By the dialogue's
+// rule a thread needs less than its diameter, times J where J is above 1;
+// the tolerance method's lengths of the extreme sizes are below it too
+// (0.998 D at the most). Alexander's carry its shear ratio and bending as
+// well, and reach 28 D J at the extremes: a hundred times is taken. A row
+// beyond lengthens its line.
+double most_length(const request& q, bool metric) {
+    double j = q.ratio_given ? std::max(1.0, q.ratio) : q.hole.given ? strongest_ratio() : 1;
+    double most = largest_diameter(metric) * j;
+    return vdi_in_play(q) ? 100 * most : most;
+}
+
+// The widest length text of either system.
+std::size_t length_width(const request& q) {
+    return widest_of({fixed_width(most_length(q, true), 4), fixed_width(most_length(q, false), 4)}) +
+           std::string_view(length_unit_text).size();
+}
+
+// A size of each system, for the run's values as each takes them.
+const thread& system_size(bool metric) {
+    static const thread metric_size = metric_thread(10, 1.5);
+    static const thread unified_size = unified_thread(0.25, 20, series_id::unc);
+    return metric ? metric_size : unified_size;
+}
+
+// The given length or load in a size's unit, whichever unit the run's
+// lines come in; 0 where it takes none.
+double given_length(const request& q, bool metric) {
+    double most = 0;
+    for (length_unit run : {length_unit::mm, length_unit::in}) {
+        double length = 0;
+        std::string why;
+        if (length_in_unit_of(q.length, system_size(metric), run, length, why)) most = std::max(most, length);
+    }
+    return most;
+}
+
+double given_load(const request& q, bool metric, bool least) {
+    double found = 0;
+    for (length_unit run : {length_unit::mm, length_unit::in}) {
+        double load = 0;
+        std::string why;
+        if (load_in_unit_of(q.load, system_size(metric), run, load, why))
+            found = found == 0 ? load : least ? std::min(found, load) : std::max(found, load);
+    }
+    return found;
+}
+
+std::size_t force_width(double force, bool metric) {
+    return fixed_width(force, 0) + std::string_view(metric ? " N" : " lbf").size();
+}
+
+// The strongest screw's breaking load: the largest thread's tensile area
+// (less than a quarter circle of its diameter) at the strongest strength.
+double most_breaking(bool metric) {
+    double d = largest_diameter(metric);
+    return d * d * 0.7854 * strongest_mpa() * (metric ? 1 : 1000 / mpa_per_ksi);
+}
+
+// safety x load, as the verdict of a load tells it.
+std::size_t times_load_width(const request& q) {
+    return shortest(q.safety).size() + std::string_view(" x ").size() +
+           widest_of({force_width(given_load(q, true, false), true),
+                      force_width(given_load(q, false, false), false)});
+}
+
+std::size_t widest_cell(const column& c, const request& q) {
+    const size_widths n;
+    const std::size_t length = length_width(q);
+    switch (c.id) {
+    case quantity::size: {
+        std::size_t word = 0;
+        for (const thread_series& s : all_series())
+            if (s.word != nullptr) word = std::max(word, std::string_view(s.word).size());
+        // Behind each, '-' and a pair of classes: 5H6H/5g6g, 2B/2A.
+        return widest_of({1 + n.metric_diameter + 1 + n.metric_pitch + std::string_view("-5H6H/5g6g").size(),
+                          n.unified_diameter + 1 + n.tpi + 1 + word + std::string_view("-2B/2A").size()});
+    }
+    case quantity::series: {
+        std::size_t widest = std::string_view("not standard").size();
+        for (const thread_series& s : all_series())
+            widest = std::max(widest, std::string_view(s.name).size());
+        return widest;
+    }
+    case quantity::method: {
+        std::size_t widest = 0;
+        for (const method_name& m : method_names())
+            widest = std::max(widest, std::string_view(m.name).size());
+        return widest;
+    }
+    case quantity::diameter: return widest_of({n.metric_diameter, n.unified_diameter}) + 3;
+    case quantity::pitch: return widest_of({n.metric_pitch + 3, n.tpi + 4});
+    // The limits: either sign, from 10^-4 to above the largest diameter; a
+    // limit nearer 0 (of a thread of a tenth of a millimetre) lengthens.
+    case quantity::major_diameter_max:
+    case quantity::major_diameter_min:
+    case quantity::pitch_diameter_max:
+    case quantity::pitch_diameter_min:
+    case quantity::minor_diameter_max:
+    case quantity::fundamental_deviation:
+    case quantity::internal_minor_diameter_min:
+    case quantity::internal_minor_diameter_max:
+    case quantity::internal_pitch_diameter_min:
+    case quantity::internal_pitch_diameter_max:
+    case quantity::internal_major_diameter_min:
+    case quantity::internal_fundamental_deviation:
+        return 1 + widest_of({shortest_fixed(std::nextafter(1.1e-4, 1.0)).size(),
+                              shortest_fixed(std::nextafter(largest_metric * 1.1, 0.0)).size()});
+    case quantity::tensile_area:
+        return fixed_width(largest_metric * largest_metric * 0.7854, 4) + std::string_view(" mm^2").size();
+    case quantity::ratio: return fixed_width(q.ratio_given ? q.ratio : strongest_ratio(), 4);
+    case quantity::engagement: return length;
+    case quantity::threads:
+        return widest_of({fixed_width(most_length(q, true) / finest_pitch(true), 4),
+                          fixed_width(most_length(q, false) / finest_pitch(false), 4)});
+    case quantity::length:
+        return widest_of({fixed_width(given_length(q, true), 4), fixed_width(given_length(q, false), 4)}) +
+               std::string_view(length_unit_text).size();
+    // A thread needs more than 0.04 of its pitch by any method, so that the
+    // given length is at most this many times it.
+    case quantity::margin:
+        return widest_of({fixed_width(given_length(q, true) / (0.04 * finest_pitch(true)), 4),
+                          fixed_width(given_length(q, false) / (0.04 * finest_pitch(false)), 4)});
+    case quantity::verdict: {
+        if (q.load.given) {
+            std::size_t times = times_load_width(q);
+            return widest_of({std::string_view("carries ").size() + times,
+                              std::string_view("the screw breaks below ").size() + times,
+                              std::string_view("too short for ").size() + times +
+                                  std::string_view(" by ").size() + length});
+        }
+        return q.length.given ? std::string_view("too short by ").size() + length : 0;
+    }
+    case quantity::breaking_load:
+        return widest_of({force_width(most_breaking(true), true), force_width(most_breaking(false), false)});
+    case quantity::fails_first: return std::string_view("screw threads").size();
+    case quantity::safety_factor: {
+        std::size_t widest = 0;
+        for (bool metric : {true, false}) {
+            double load = given_load(q, metric, true);
+            if (load > 0) widest = std::max(widest, fixed_width(most_breaking(metric) / load, 4));
+        }
+        return widest;
+    }
+    case quantity::length_for_load: return std::max(std::string_view("none").size(), length);
+    // A metric drill is the diameter less the pitch to the thousandth of a
+    // millimetre, a unified one a number, a letter or a 1/64 in fraction
+    // (39-63/64 at the widest).
+    case quantity::tap_drill: return fixed_width(largest_metric - 0.001, 3) + 3;
+    // The drills nearest to tiny unified threads leave -956 % to 676 %.
+    case quantity::thread_percent: return fixed_width(-1000, 1);
+    // The full thread, its chamfer of up to ten pitches and a pitch beyond.
+    case quantity::thread_depth:
+    case quantity::drill_depth:
+        return widest_of(
+                   {fixed_width(
+                        std::max(most_length(q, true), given_length(q, true)) + 11 * coarsest_pitch(true), 4),
+                    fixed_width(
+                        std::max(most_length(q, false), given_length(q, false)) + 11 * coarsest_pitch(false),
+                        4)}) +
+               std::string_view(length_unit_text).size();
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+std::vector<std::size_t> bounded_widths(const std::vector<const column*>& shown, const request& q) {
+    std::vector<std::size_t> width;
+    width.reserve(shown.size());
+    for (const column* c : shown)
+        width.push_back(std::max(std::string_view(c->heading).size(), widest_cell(*c, q)));
     return width;
 }
 

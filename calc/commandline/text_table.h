@@ -13,6 +13,12 @@
 // rows given. A wider cell of a later row lengthens its own line.
 std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, std::span<const result> rows);
 
+// The widths of a table whose rows come after its heading (a batch): each
+// column's heading or the widest text that it can hold for a size that is
+// read, under the request's options, whichever is wider. A row that is
+// wider still (a length beyond 10^9 mm) lengthens its own line.
+std::vector<std::size_t> bounded_widths(const std::vector<const column*>& shown, const request& q);
+
 // A row, or the heading where there is none, made in line, whose room the
 // next row reuses.
 void write_table_row(const std::vector<const column*>& shown, const std::vector<std::size_t>& width,

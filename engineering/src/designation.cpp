@@ -24,14 +24,6 @@ using numtext::shortest_room;
 
 namespace {
 
-// The largest diameters that a designation may have: beyond them a number
-// is more likely a slip than a thread.
-constexpr double largest_metric = 1000;  // mm
-constexpr double largest_unified = 40;   // in
-// The finest pitches: a finer one gives lengths of millions of threads.
-constexpr double finest_metric = 0.01;  // mm
-constexpr double most_tpi = 1000;
-
 bool digit(char c) { return c >= '0' && c <= '9'; }
 bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

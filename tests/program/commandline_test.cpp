@@ -591,6 +591,46 @@ TEST(commandline, ABatchFromStandardInput) {
     EXPECT_EQ(clean.out.find("bogus"), std::string::npos);
 }
 
+// A batch's text table is laid out before its first line: its columns are
+// as wide as the widest texts of any size that is read, so that the sizes
+// of the extremes (diameters and pitches of 17 digits, the finest and the
+// coarsest pitches, a pair of classes of two grades) line up with the
+// heading under every kind of row. The last column of each is a number,
+// so that a row of the heading's length has every cell in its column.
+TEST(commandline, ABatchTableLinesUpWhateverSizesItReads) {
+    const std::string extremes =
+        "M0.011000000000000001x0.010000000000000002\n"
+        "M999.99999999999989x0.010000000000000002\n"
+        "M999.99999999999989x923.00000000000011\n"
+        "M1.6000000000000001x0.35000000000000003-5H6H/5g6g\n"
+        "M8x1.25-5H6H/5g6g\n"
+        "0.0012345678901234567-999.99999999999989\n"
+        "39.999999999999993-0.027100000000000002\n"
+        "39.999999999999993-999.99999999999989\n"
+        "1/4-20 UNC-2B/2A\n"
+        "1-1/2-6 UNC-2B/2A\n"
+        "#10-32 UNF\n";
+    const arguments runs[] = {
+        {"-"},
+        {"--method", "both", "-"},
+        {"--screw", "5000", "--hole", "1", "--length", "10000mm", "--load", "1e9N", "--safety",
+         "1.2345678901234567", "-"},
+        {"--screw", "1", "--hole", "5000", "--length", "400in", "--load", "1lbf", "--safety", "20", "-"},
+        {"--limits", "-"},
+        {"--method", "all", "--screw", "5000", "--hole", "1", "--shear-ratio", "0.1/0.1", "-"},
+        {"--blind", "--tap", "A", "--length", "10000mm", "-"},
+    };
+    for (const arguments& args : runs) {
+        outcome o = run(extremes, {}, args);
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = o.out.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(o.out.substr(at, end - at));
+        ASSERT_GT(lines.size(), 5u) << args[0] << o.err;
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.size(), lines[0].size()) << args[0] << "\n" << line;
+    }
+}
+
 // A csv field with a comma, a quote or a line end is quoted, its quotes
 // doubled; a field may be as long as the longest line, and twice that quoted.
 TEST(commandline, CsvFieldsQuotedAsRfc4180) {

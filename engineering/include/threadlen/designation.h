@@ -15,6 +15,14 @@
 
 namespace threadlen {
 
+// The largest diameters that a designation may have: beyond them a number
+// is more likely a slip than a thread.
+inline constexpr double largest_metric = 1000;  // mm
+inline constexpr double largest_unified = 40;   // in
+// The finest pitches: a finer one gives lengths of millions of threads.
+inline constexpr double finest_metric = 0.01;  // mm
+inline constexpr double most_tpi = 1000;
+
 struct thread {
     bool metric = true;
     double diameter = 0;  // basic major diameter: mm, or inches for unified threads
