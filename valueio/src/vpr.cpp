@@ -66,6 +66,39 @@ int decimal_text(char* out, bool negative, std::uint64_t digits, int count) {
 
 namespace {
 
+// The same as a bare "lf" shows it: with ',' between groups of three whole
+// digits, made where it is shown, backwards from its end, in one pass (a
+// copy of bytes just written costs more than their making). Writes at most
+// 20 digits, 6 separators, a point and a sign, and a zero behind them.
+int grouped_decimal_text(char* out, bool negative, std::uint64_t digits, int count) {
+    std::uint64_t whole = digits;
+    std::uint64_t decimals = 0;
+    if (count > 0) {
+        auto power = numtext::tens[static_cast<std::size_t>(count)];
+        whole = digits / power;
+        decimals = digits - whole * power;
+    }
+    int whole_digits = 1;
+    while (whole_digits < 20 && whole >= numtext::tens[static_cast<std::size_t>(whole_digits)])
+        ++whole_digits;
+    int n = (negative ? 1 : 0) + whole_digits + (whole_digits - 1) / 3 + (count > 0 ? 1 + count : 0);
+    char* p = out + n;
+    *p = '\0';
+    if (count > 0) {
+        p = backwards(p, decimals, count);
+        *--p = '.';
+    }
+    for (; whole >= 1000; whole /= 1000) {
+        auto group = static_cast<unsigned>(whole % 1000);
+        put_pair(p -= 2, group % 100);
+        *--p = static_cast<char>('0' + group / 100);
+        *--p = ',';
+    }
+    p = backwards(p, whole);
+    if (negative) *--p = '-';
+    return n;
+}
+
 // The value as a signed conversion shows it: its own number.
 long long signed_value(const void* v, std::int8_t kind) {
     switch (kind) {
@@ -277,8 +310,10 @@ int compose(char* shown, std::size_t size, const void* value, fields f, bool nea
     if (realkind && f.bare) {
         std::uint64_t digits = 0;
         f.precision = f.letter == 'f' || f.letter == 'F' ? fixed_digits(x, f.kind, digits, nearest) : -1;
+        if (f.precision >= 0 && f.front_length + f.back_length == 0 && rebuilt_fits(f))
+            return grouped_decimal_text(shown, std::signbit(x), digits, f.precision);
         if (f.precision >= 0) {
-            len = decimal_text(num, std::signbit(x), digits, f.precision);
+            len = grouped_decimal_text(num, std::signbit(x), digits, f.precision);
             digits_alone = true;
         } else {
             f.precision = decimals(x, f.kind, f.letter, nearest);
@@ -301,9 +336,11 @@ int compose(char* shown, std::size_t size, const void* value, fields f, bool nea
         wants_engineering(num, length, f)) {
         if (!engineer(num, sizeof num, f.kind, value)) return -1;
         length = std::strlen(num);
+        digits_alone = false;
     }
-    // Groups of three are decimal groups: a number in base 8 or 16 has none.
-    bool grouped = f.kind >= vint && f.letter != 'o' && f.letter != 'x' && f.letter != 'X';
+    // Groups of three are decimal groups: a number in base 8 or 16 has none,
+    // and digits alone have theirs.
+    bool grouped = f.kind >= vint && f.letter != 'o' && f.letter != 'x' && f.letter != 'X' && !digits_alone;
     bool made = append_literal(out, f.front, f.front_length) &&
                 (grouped ? append_grouped(out, num, length) : append(out, num, length)) &&
                 (ended || append_literal(out, f.back, f.back_length));
@@ -327,6 +364,7 @@ int text_of(char (&shown)[text_size], const void* value, const fields& f) {
 // One write for the text, with the " = " in front of it and the newline
 // behind it, and one for a label.
 void put(const char* label, const char* shown, std::size_t length, const fields& f) {
+    bool newline = f.newline && std::string_view(shown, length).find('\n') == std::string_view::npos;
     char line[text_size + 5];
     std::size_t n = 0;
     if (label[0] != '\0') {
@@ -337,7 +375,7 @@ void put(const char* label, const char* shown, std::size_t length, const fields&
     }
     std::memcpy(line + n, shown, length);
     n += length;
-    if (f.newline && std::string_view(shown, length).find('\n') == std::string_view::npos) line[n++] = '\n';
+    if (newline) line[n++] = '\n';
     std::fwrite(line, 1, n, stdout);
 }
 
@@ -350,7 +388,15 @@ bool show_value(const char* label, const void* value, unsigned kinds, const char
         fail(vpr_error);
         return false;
     }
-    put(label, shown, static_cast<std::size_t>(length), f);
+    auto n = static_cast<std::size_t>(length);
+    // Without a label the text is written from where it was made: a copy
+    // of bytes just written costs more than their making.
+    if (label[0] == '\0' && n + 1 < sizeof shown) {
+        if (f.newline && std::string_view(shown, n).find('\n') == std::string_view::npos) shown[n++] = '\n';
+        std::fwrite(shown, 1, n, stdout);
+        return true;
+    }
+    put(label, shown, n, f);
     return true;
 }
 
