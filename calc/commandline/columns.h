@@ -152,10 +152,10 @@ struct column {
     const char* label;    // the text report's, or nullptr where its line is of its own form
     shown when;
     needs what;
-    bool length;                         // a length's, which --limits has none of
-    bool left;                           // a text cell, aligned left in the table
-    cell (*value)(const result&);        // csv and json
-    std::string (*text)(const result&);  // as text shows it, with its unit
+    bool length;                                    // a length's, which --limits has none of
+    bool left;                                      // a text cell, aligned left in the table
+    cell (*value)(const result&);                   // csv and json
+    void (*text)(const result&, std::string& out);  // as text shows it, with its unit: appended to out
 };
 
 // Every column, in the order of csv and json.
@@ -196,6 +196,8 @@ inline cell value_of(const column& c, const result& r, const needs_met& met) {
     return met[static_cast<std::size_t>(c.what)] ? c.value(r) : cell{};
 }
 std::string cell_text(const column& c, const result& r);
+// The same appended to out, as a row of the text table is made.
+void append_cell_text(const column& c, const result& r, const needs_met& met, std::string& out);
 
 // A number or a truth as csv and json write it: the shortest text that
 // reads back, a count's digits, true or false. put_data writes it at at,

@@ -17,7 +17,11 @@ using namespace numtext;
 
 namespace {
 
-std::string shown_text(const result& r, quantity q) { return column_of(q).text(r); }
+std::string shown_text(const result& r, quantity q) {
+    std::string text;
+    column_of(q).text(r, text);
+    return text;
+}
 
 // A line from its parts as they stand, written at once: the report's
 // most lines have no number to format, and a format would be parsed for

@@ -237,18 +237,24 @@ std::vector<std::size_t> bounded_widths(const std::vector<const column*>& shown,
 void write_table_row(const std::vector<const column*>& shown, const std::vector<std::size_t>& width,
                      const result* r, std::string& line) {
     line.clear();
+    needs_met met{};
+    if (r != nullptr) met = needs_of(*r);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        std::string cell = r == nullptr ? shown[i]->heading : cell_text(*shown[i], *r);
-        std::size_t pad = width[i] > cell.size() ? width[i] - cell.size() : 0;
         if (i > 0) line += "  ";
+        // Each cell is made in the line itself, and a number then moved
+        // behind its padding.
+        std::size_t start = line.size();
+        if (r == nullptr)
+            line += shown[i]->heading;
+        else
+            append_cell_text(*shown[i], *r, met, line);
+        std::size_t size = line.size() - start;
+        std::size_t pad = width[i] > size ? width[i] - size : 0;
         // The last column, if it is text, has no blanks behind it.
-        if (shown[i]->left) {
-            line += cell;
-            if (i + 1 < shown.size()) line.append(pad, ' ');
-        } else {
+        if (!shown[i]->left)
+            line.insert(start, pad, ' ');
+        else if (i + 1 < shown.size())
             line.append(pad, ' ');
-            line += cell;
-        }
     }
     // A row whose last cells are empty ends with its last text.
     while (!line.empty() && line.back() == ' ') line.pop_back();

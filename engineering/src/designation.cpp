@@ -543,8 +543,17 @@ error read_thread(std::string_view text, thread& t) {
     return {};
 }
 
+void append_designation(std::string& out, const thread& t) {
+    out += t.name;
+    if (t.tolerance_class.empty()) return;
+    out += '-';
+    out += t.tolerance_class;
+}
+
 std::string designation_of(const thread& t) {
-    return t.tolerance_class.empty() ? t.name : t.name + "-" + t.tolerance_class;
+    std::string text;
+    append_designation(text, t);
+    return text;
 }
 
 std::vector<thread> threads_of(const thread_series& s) {

@@ -42,8 +42,10 @@ struct thread {
 // or 40 in), whose kind tells which part is wrong.
 error read_thread(std::string_view text, thread& t);
 
-// The canonical designation with its tolerance class: M10x1.5-6g.
+// The canonical designation with its tolerance class: M10x1.5-6g; or
+// appended to out.
 std::string designation_of(const thread& t);
+void append_designation(std::string& out, const thread& t);
 
 // A metric thread of that diameter and pitch in mm, in the ISO 261 series
 // that has it, with its canonical name.
