@@ -8,6 +8,7 @@
 
 #include <numtext/shortest.h>
 #include "refusal.h"
+#include "row_room.h"
 
 using namespace threadlen;
 using namespace numtext;
@@ -36,20 +37,6 @@ char* put_quoted(char* at, std::string_view s) {
     }
     *at++ = '"';
     return at;
-}
-
-// Apart, so that room, at every text, stays a comparison.
-[[gnu::noinline]] char* grown(std::string& line, std::size_t used, std::size_t n) {
-    line.resize(std::max(2 * line.size(), used + n));
-    return line.data() + used;
-}
-
-// Room for n bytes at at, in line: a row is made in line as in a buffer,
-// whose size is grown to the longest row yet and never shrunk, so that
-// a row takes no memory of its own. Returns where at is now.
-char* room(std::string& line, char* at, std::size_t n) {
-    auto used = static_cast<std::size_t>(at - line.data());
-    return line.size() - used < n ? grown(line, used, n) : at;
 }
 
 void write_line(std::string& line) {

@@ -1,85 +1,109 @@
 #include "json.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "row_room.h"
 #include "utf8.h"
 
 using namespace threadlen;
 
 namespace {
 
+// What a json string of n bytes takes at the most: an ill-formed byte or a
+// control character is six ("\ufffd", "\u001b"), and two quotes.
+constexpr std::size_t quoted_room(std::size_t n) { return 6 * n + 2; }
+
 // A json string: quotes, backslashes and control characters escaped (DEL,
 // the C1 controls and those that show nothing or turn the text too, so
 // that no reader's terminal acts on them), each maximal ill-formed
-// subsequence of UTF-8 as one U+FFFD.
-void append_quoted(std::string& q, std::string_view s) {
-    q += '"';
+// subsequence of UTF-8 as one U+FFFD. Writes at most quoted_room bytes.
+char* put_quoted(char* at, std::string_view s) {
+    *at++ = '"';
     for (std::size_t i = 0; i < s.size();) {
-        // A run of printable ASCII stands as it is, appended at once.
+        // A run of printable ASCII stands as it is, copied at once.
         std::size_t plain = i;
         while (plain < s.size()) {
             auto b = static_cast<unsigned char>(s[plain]);
             if (b < 0x20 || b >= 0x7f || b == '"' || b == '\\') break;
             ++plain;
         }
-        q.append(s, i, plain - i);
+        std::memcpy(at, s.data() + i, plain - i);
+        at += plain - i;
         i = plain;
         if (i == s.size()) break;
         char c = s[i];
         std::size_t n = utf8_character(s, i);
         if (n == 0) {
-            q += "\\ufffd";
+            std::memcpy(at, "\\ufffd", 6);
+            at += 6;
             i += utf8_ill_formed(s, i);
             continue;
         }
         if (c == '"' || c == '\\') {
-            q += '\\';
-            q += c;
+            *at++ = '\\';
+            *at++ = c;
         } else if (static_cast<unsigned char>(c) < 0x20 || hidden_control(s, i, n)) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", code_point(s, i, n));
-            q += esc;
+            char esc[12];
+            int made = std::snprintf(esc, sizeof esc, "\\u%04x", code_point(s, i, n));
+            std::memcpy(at, esc, static_cast<std::size_t>(made));
+            at += made;
         } else {
-            q.append(s, i, n);
+            std::memcpy(at, s.data() + i, n);
+            at += n;
         }
         i += n;
     }
-    q += '"';
-}
-
-void append_value(std::string& out, const cell& c) {
-    if (c.kind == cell_kind::text)
-        append_quoted(out, c.text);
-    else if (c.kind == cell_kind::none)
-        out += "null";
-    else
-        append_data(out, c);
+    *at++ = '"';
+    return at;
 }
 
 }  // namespace
 
-void write_json_start(const std::vector<const column*>& shown, std::vector<std::string>& keys) {
-    keys.clear();
+void write_json_start(const std::vector<const column*>& shown, json_keys& keys) {
+    keys = {};
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        std::string key = i > 0 ? ", " : "";
-        append_quoted(key, shown[i]->name);
-        keys.push_back(key + ": ");
+        std::string_view name = shown[i]->name;
+        std::string key(quoted_room(name.size()) + 4, '\0');
+        char* at = key.data();
+        if (i > 0) at = std::copy_n(", ", 2, at);
+        at = put_quoted(at, name);
+        at = std::copy_n(": ", 2, at);
+        key.resize(static_cast<std::size_t>(at - key.data()));
+        keys.room += key.size() + data_room;
+        keys.text.push_back(std::move(key));
     }
     std::putc('[', stdout);
 }
 
-void write_json_row(const std::vector<const column*>& shown, const std::vector<std::string>& keys,
-                    const result& r, bool first, std::string& object) {
-    object = first ? "\n  {" : ",\n  {";
+void write_json_row(const std::vector<const column*>& shown, const json_keys& keys, const result& r,
+                    bool first, std::string& object) {
+    std::string_view start = first ? "\n  {" : ",\n  {";
+    // Room for the start, every key with a number (or null), and the end;
+    // a text makes room for itself and what follows it.
+    std::size_t rest = start.size() + keys.room + 1;
+    char* at = room(object, object.data(), rest);
+    at = std::copy_n(start.data(), start.size(), at);
+    rest -= start.size();
     needs_met met = needs_of(r);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        object += keys[i];
-        append_value(object, value_of(*shown[i], r, met));
+        const std::string& key = keys.text[i];
+        cell c = value_of(*shown[i], r, met);
+        if (c.kind == cell_kind::text) at = room(object, at, rest + quoted_room(c.text.size()));
+        at = std::copy_n(key.data(), key.size(), at);
+        rest -= key.size() + data_room;
+        if (c.kind == cell_kind::text)
+            at = put_quoted(at, c.text);
+        else if (c.kind == cell_kind::none)
+            at = std::copy_n("null", 4, at);
+        else
+            at = put_data(at, c);
     }
-    object += '}';
-    std::fwrite(object.data(), 1, object.size(), stdout);
+    *at++ = '}';
+    std::fwrite(object.data(), 1, static_cast<std::size_t>(at - object.data()), stdout);
 }
 
 void write_json_end(bool any_row) { std::fputs(any_row ? "\n]\n" : "]\n", stdout); }

@@ -3,17 +3,24 @@
 #ifndef COMMANDLINE_JSON_H
 #define COMMANDLINE_JSON_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "columns.h"
 
-// The array's opening, and each column's key as every row writes it
-// (", \"size\": "), made once for the rows.
-void write_json_start(const std::vector<const column*>& shown, std::vector<std::string>& keys);
+// Each column's key as every row writes it (", \"size\": "), made once for
+// the rows, and the room that the keys and their numbers take at the most.
+struct json_keys {
+    std::vector<std::string> text;
+    std::size_t room = 0;
+};
+
+// The array's opening, and the keys.
+void write_json_start(const std::vector<const column*>& shown, json_keys& keys);
 // A row is made in object, whose room the next one reuses.
-void write_json_row(const std::vector<const column*>& shown, const std::vector<std::string>& keys,
-                    const result& r, bool first, std::string& object);
+void write_json_row(const std::vector<const column*>& shown, const json_keys& keys, const result& r,
+                    bool first, std::string& object);
 void write_json_end(bool any_row);
 
 #endif

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "columns.h"
+#include "json.h"
 #include "request.h"
 #include "result.h"
 
@@ -20,7 +21,7 @@ struct report {
     bool several = false;  // text: a table, else the report of one size
     std::vector<const column*> shown;
     std::vector<std::size_t> width;  // the text table's columns
-    std::vector<std::string> keys;   // json's, as each row writes them
+    json_keys keys;                  // json's, as each row writes them
     std::string line;                // a csv or json row as it is made; its room serves every row
     std::size_t rows = 0;
     bool flush_each = false;   // each row flushed: --line-buffered, or json on a terminal
