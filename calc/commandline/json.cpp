@@ -63,19 +63,33 @@ char* put_quoted(char* at, std::string_view s) {
 
 }  // namespace
 
+namespace {
+
+// Every key is copied as this many bytes at once (the longest, with a
+// null behind it, is 40): a copy of a fixed size is a few moves, one of
+// the key's own size a call.
+constexpr std::size_t key_copy = 48;
+
+}  // namespace
+
 void write_json_start(const std::vector<const column*>& shown, json_keys& keys) {
     keys = {};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         std::string_view name = shown[i]->name;
-        std::string key(quoted_room(name.size()) + 4, '\0');
-        char* at = key.data();
+        std::size_t begin = keys.text.size();
+        keys.text.resize(begin + quoted_room(name.size()) + 8);
+        char* at = keys.text.data() + begin;
         if (i > 0) at = std::copy_n(", ", 2, at);
         at = put_quoted(at, name);
         at = std::copy_n(": ", 2, at);
-        key.resize(static_cast<std::size_t>(at - key.data()));
-        keys.room += key.size() + data_room;
-        keys.text.push_back(std::move(key));
+        auto size = static_cast<std::size_t>(at - (keys.text.data() + begin));
+        std::copy_n("null", 4, at);
+        keys.text.resize(begin + size + 4);
+        keys.at.push_back({begin, size});
+        keys.room += std::max(key_copy, size + 4) + data_room;
     }
+    // What the last copies read past the last key.
+    keys.text.append(key_copy, '\0');
     std::putc('[', stdout);
 }
 
@@ -90,15 +104,21 @@ void write_json_row(const std::vector<const column*>& shown, const json_keys& ke
     rest -= start.size();
     needs_met met = needs_of(r);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const std::string& key = keys.text[i];
+        const json_key& key = keys.at[i];
+        const char* text = keys.text.data() + key.begin;
         cell c = value_of(*shown[i], r, met);
         if (c.kind == cell_kind::text) at = room(object, at, rest + quoted_room(c.text.size()));
-        at = std::copy_n(key.data(), key.size(), at);
-        rest -= key.size() + data_room;
+        // The key, and a null behind it that a value overwrites.
+        if (key.size + 4 <= key_copy)
+            std::memcpy(at, text, key_copy);
+        else
+            std::memcpy(at, text, key.size + 4);
+        rest -= std::max(key_copy, key.size + 4) + data_room;
+        at += key.size;
         if (c.kind == cell_kind::text)
             at = put_quoted(at, c.text);
         else if (c.kind == cell_kind::none)
-            at = std::copy_n("null", 4, at);
+            at += 4;
         else
             at = put_data(at, c);
     }

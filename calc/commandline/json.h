@@ -11,8 +11,12 @@
 
 // Each column's key as every row writes it (", \"size\": "), made once for
 // the rows, and the room that the keys and their numbers take at the most.
+struct json_key {
+    std::size_t begin, size;  // in text; "null" follows each
+};
 struct json_keys {
-    std::vector<std::string> text;
+    std::string text;
+    std::vector<json_key> at;
     std::size_t room = 0;
 };
 
