@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console.h"
 #include "ending/leave.h"
 #include "ending/status.h"
 #include "refusal.h"
@@ -34,7 +35,7 @@ read read_batch_line(std::string& line, bool first) {
     std::size_t n = 0;
     bool too_long = false, blank_beyond = true;
     for (;;) {
-        int c = std::getchar();
+        int c = next_input_byte();
         if (c == EOF) {
             if (std::ferror(stdin) != 0) {
                 if (errno != EINTR) return read::failed;
