@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
 #include "ending/leave.h"
 #include "ending/status.h"
 #include "refusal.h"
@@ -35,7 +34,7 @@ read read_batch_line(std::string& line, bool first) {
     std::size_t n = 0;
     bool too_long = false, blank_beyond = true;
     for (;;) {
-        int c = next_input_byte();
+        int c = std::getchar();
         if (c == EOF) {
             if (std::ferror(stdin) != 0) {
                 if (errno != EINTR) return read::failed;

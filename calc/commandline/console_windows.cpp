@@ -6,4 +6,3 @@
 
 bool input_is_terminal() { return _isatty(_fileno(stdin)) != 0; }
 bool output_is_terminal() { return _isatty(_fileno(stdout)) != 0; }
-int next_input_byte() { return std::getchar(); }
