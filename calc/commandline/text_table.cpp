@@ -1,7 +1,9 @@
 #include "text_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -32,14 +34,17 @@ std::size_t widest_of(std::initializer_list<std::size_t> widths) { return std::m
 // widest.
 std::size_t fixed_width(double most, int places) { return fixed(most, places).size(); }
 
+// The next double above a positive one: as a decimal it needs 17 digits,
+// or very nearly.
+double above(double x) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + 1); }
+
 // A shortest text has up to 17 significant digits: at 17 it is widest in
 // the lowest decade of a range (0.012345678901234567), unless its exponent
 // form is shorter there. A value of 17 digits is tried in each decade.
 std::size_t widest_shortest(double least, double most) {
     std::size_t widest = 0;
     for (double decade = 1e-20; decade <= most; decade *= 10)
-        if (decade * 10 > least)
-            widest = std::max(widest, shortest(std::nextafter(decade * 1.1, most)).size());
+        if (decade * 10 > least) widest = std::max(widest, shortest(above(decade * 1.1)).size());
     return widest;
 }
 
@@ -78,10 +83,8 @@ std::size_t length_width(const request& q) {
 }
 
 // A size of each system, for the run's values as each takes them.
-const thread& system_size(bool metric) {
-    static const thread metric_size = metric_thread(10, 1.5);
-    static const thread unified_size = unified_thread(0.25, 20, series_id::unc);
-    return metric ? metric_size : unified_size;
+thread system_size(bool metric) {
+    return metric ? metric_thread(10, 1.5) : unified_thread(0.25, 20, series_id::unc);
 }
 
 // The given length or load in a size's unit, whichever unit the run's
@@ -165,8 +168,8 @@ std::size_t widest_cell(const column& c, const request& q) {
     case quantity::internal_pitch_diameter_max:
     case quantity::internal_major_diameter_min:
     case quantity::internal_fundamental_deviation:
-        return 1 + widest_of({shortest_fixed(std::nextafter(1.1e-4, 1.0)).size(),
-                              shortest_fixed(std::nextafter(largest_metric * 1.1, 0.0)).size()});
+        return 1 + widest_of(
+                       {shortest_fixed(above(1.1e-4)).size(), shortest_fixed(above(largest_metric)).size()});
     case quantity::tensile_area:
         return fixed_width(largest_metric * largest_metric * 0.7854, 4) + std::string_view(" mm^2").size();
     case quantity::ratio: return fixed_width(q.ratio_given ? q.ratio : strongest_ratio(), 4);
