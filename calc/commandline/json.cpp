@@ -38,8 +38,7 @@ char* put_quoted(char* at, std::string_view s) {
         char c = s[i];
         std::size_t n = utf8_character(s, i);
         if (n == 0) {
-            std::memcpy(at, "\\ufffd", 6);
-            at += 6;
+            at = std::copy_n("\\ufffd", 6, at);
             i += utf8_ill_formed(s, i);
             continue;
         }

@@ -20,16 +20,18 @@ namespace {
 
 void put_pair(char* at, std::uint64_t pair) { std::memcpy(at, numtext::digit_pairs.at + 2 * pair, 2); }
 
-// n's last width digits, zeros in front, ending at end; where they begin.
-char* backwards(char* end, std::uint64_t n, int width) {
+// The digits of n in the width of its type: the divisions by 100 of a
+// number below 2^32 (nine decimals always are) are of 32 bits, and cheaper.
+template <typename whole_number>
+char* backwards_in(char* end, whole_number n, int width) {
     char* p = end;
     for (; width >= 2; width -= 2, n /= 100) put_pair(p -= 2, n % 100);
     if (width == 1) *--p = static_cast<char>('0' + n % 10);
     return p;
 }
 
-// All of n's digits, ending at end; where they begin.
-char* backwards(char* end, std::uint64_t n) {
+template <typename whole_number>
+char* backwards_in(char* end, whole_number n) {
     char* p = end;
     for (; n >= 100; n /= 100) put_pair(p -= 2, n % 100);
     if (n >= 10)
@@ -37,6 +39,19 @@ char* backwards(char* end, std::uint64_t n) {
     else
         *--p = static_cast<char>('0' + n);
     return p;
+}
+
+bool fits_32_bits(std::uint64_t n) { return n <= 0xffffffff; }
+
+// n's last width digits, zeros in front, ending at end; where they begin.
+char* backwards(char* end, std::uint64_t n, int width) {
+    return fits_32_bits(n) ? backwards_in(end, static_cast<std::uint32_t>(n), width)
+                           : backwards_in(end, n, width);
+}
+
+// All of n's digits, ending at end; where they begin.
+char* backwards(char* end, std::uint64_t n) {
+    return fits_32_bits(n) ? backwards_in(end, static_cast<std::uint32_t>(n)) : backwards_in(end, n);
 }
 
 }  // namespace
