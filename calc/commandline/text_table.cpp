@@ -128,9 +128,15 @@ std::size_t times_load_width(const request& q) {
                       force_width(given_load(q, false, false), false)});
 }
 
-std::size_t widest_cell(const column& c, const request& q) {
-    const size_widths n;
-    const std::size_t length = length_width(q);
+// The full thread of a blind hole, its chamfer of up to ten pitches and a
+// pitch beyond.
+double most_depth(const request& q, bool metric) {
+    return std::max(most_length(q, metric), given_length(q, metric)) + 11 * coarsest_pitch(metric);
+}
+
+// The widest text of the column, made of the widths of the size's numbers
+// and of the longest length, found once for the table.
+std::size_t widest_cell(const column& c, const request& q, const size_widths& n, std::size_t length) {
     switch (c.id) {
     case quantity::size: {
         std::size_t word = 0;
@@ -213,15 +219,9 @@ std::size_t widest_cell(const column& c, const request& q) {
     case quantity::tap_drill: return fixed_width(largest_metric - 0.001, 3) + 3;
     // The drills nearest to tiny unified threads leave -956 % to 676 %.
     case quantity::thread_percent: return fixed_width(-1000, 1);
-    // The full thread, its chamfer of up to ten pitches and a pitch beyond.
     case quantity::thread_depth:
     case quantity::drill_depth:
-        return widest_of(
-                   {fixed_width(
-                        std::max(most_length(q, true), given_length(q, true)) + 11 * coarsest_pitch(true), 4),
-                    fixed_width(
-                        std::max(most_length(q, false), given_length(q, false)) + 11 * coarsest_pitch(false),
-                        4)}) +
+        return widest_of({fixed_width(most_depth(q, true), 4), fixed_width(most_depth(q, false), 4)}) +
                std::string_view(length_unit_text).size();
     default: return 0;
     }
@@ -232,8 +232,10 @@ std::size_t widest_cell(const column& c, const request& q) {
 std::vector<std::size_t> bounded_widths(const std::vector<const column*>& shown, const request& q) {
     std::vector<std::size_t> width;
     width.reserve(shown.size());
+    const size_widths numbers;
+    const std::size_t length = length_width(q);
     for (const column* c : shown)
-        width.push_back(std::max(std::string_view(c->heading).size(), widest_cell(*c, q)));
+        width.push_back(std::max(std::string_view(c->heading).size(), widest_cell(*c, q, numbers, length)));
     return width;
 }
 
