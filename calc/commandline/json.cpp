@@ -60,10 +60,6 @@ char* put_quoted(char* at, std::string_view s) {
     return at;
 }
 
-}  // namespace
-
-namespace {
-
 // Every key is copied as this many bytes at once (the longest, with a
 // null behind it, is 40): a copy of a fixed size is a few moves, one of
 // the key's own size a call.
