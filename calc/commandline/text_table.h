@@ -16,7 +16,8 @@ std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, s
 // The widths of a table whose rows come after its heading (a batch): each
 // column's heading or the widest text that it can hold for a size that is
 // read, under the request's options, whichever is wider. A row that is
-// wider still (a length beyond 10^9 mm) lengthens its own line.
+// wider still (a length by Alexander's method beyond 100,000 mm times J, a
+// limit nearer zero than 0.0001) lengthens its own line.
 std::vector<std::size_t> bounded_widths(const std::vector<const column*>& shown, const request& q);
 
 // A row, or the heading where there is none, made in line, whose room the
