@@ -10,14 +10,8 @@
 #include <vector>
 
 #include "commandline/commandline.h"
-#include "ending/leave.h"
 #include "ending/status.h"
 #include "findings.h"
-
-// The command line never ends the run itself.
-void leave(int) { std::abort(); }
-
-int output_status() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     keepfindings(argc, argv, "commandline");

@@ -1,22 +1,16 @@
 // A drawing's table on arbitrary bytes: the input is the table that
 // --input csv reads from standard input (its header, quoted cells, line
 // ends, a byte order mark, records longer than the limit), answered in csv,
-// json and now and then text; what counts is that every run ends with a status of the
-// command line's, without a crash or undefined behaviour.
+// json and text in turn; what counts is that every run ends with a status
+// of the command line's, without a crash or undefined behaviour.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "commandline/commandline.h"
-#include "ending/leave.h"
 #include "ending/status.h"
 #include "findings.h"
-
-// The command line never ends the run itself.
-void leave(int) { std::abort(); }
-
-int output_status() { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     keepfindings(argc, argv, "table");
@@ -25,13 +19,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The text table sets its widths from every built-in size first: one
-    // run in sixteen is text, so that the rest explore the table.
-    static const char* formats[] = {"csv", "json", "csv", "json", "csv", "json", "csv", "json",
-                                    "csv", "json", "csv", "json", "csv", "json", "csv", "text"};
+    // Each format in turn: the text table's widths are bounds, found at
+    // once, so that a text run costs what the others do.
+    static const char* formats[] = {"csv", "json", "text"};
     static unsigned turn = 0;
     char input[] = "--input", csv[] = "csv", format[] = "--format", dash[] = "-", name[] = "threadlen";
-    char* which = const_cast<char*>(formats[turn++ % 16]);
+    char* which = const_cast<char*>(formats[turn++ % 3]);
     char* argv[] = {name, input, csv, format, which, dash, nullptr};
     std::FILE* table =
         size == 0 ? std::fopen("/dev/null", "r") : fmemopen(const_cast<std::uint8_t*>(data), size, "r");
