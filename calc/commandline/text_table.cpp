@@ -121,11 +121,31 @@ double most_breaking(bool metric) {
     return d * d * 0.7854 * strongest_mpa() * (metric ? 1 : 1000 / mpa_per_ksi);
 }
 
-// safety x load, as the verdict of a load tells it.
-std::size_t times_load_width(const request& q) {
-    return shortest(q.safety).size() + std::string_view(" x ").size() +
-           widest_of({force_width(given_load(q, true, false), true),
-                      force_width(given_load(q, false, false), false)});
+// The width of the column's own text in a row made up for it.
+std::size_t text_width(const column& c, const result& r) {
+    std::string text;
+    c.text(r, text);
+    return text.size();
+}
+
+// A verdict of the run's length or load in a size of each system, the
+// longest length short, in each of its forms.
+std::size_t widest_verdict(const column& c, const request& q) {
+    std::size_t widest = 0;
+    for (bool metric : {true, false}) {
+        result r;
+        r.t = system_size(metric);
+        r.length_given = q.length.given;
+        r.load_given = q.load.given;
+        r.load = given_load(q, metric, false);
+        r.safety_required = q.safety;
+        r.e.length = r.length_for_load = most_length(q, metric);
+        for (load_verdict v : {load_verdict::holds, load_verdict::screw_breaks, load_verdict::too_short}) {
+            r.carries = v;
+            widest = std::max(widest, text_width(c, r));
+        }
+    }
+    return widest;
 }
 
 // The full thread of a blind hole, its chamfer of up to ten pitches and a
@@ -147,15 +167,21 @@ std::size_t widest_cell(const column& c, const request& q, const size_widths& n,
                           n.unified_diameter + 1 + n.tpi + 1 + word + std::string_view("-2B/2A").size()});
     }
     case quantity::series: {
-        std::size_t widest = std::string_view("not standard").size();
-        for (const thread_series& s : all_series())
-            widest = std::max(widest, std::string_view(s.name).size());
+        result r;  // of no series: "not standard"
+        std::size_t widest = text_width(c, r);
+        for (const thread_series& s : all_series()) {
+            r.t.series = s.id;
+            widest = std::max(widest, text_width(c, r));
+        }
         return widest;
     }
     case quantity::method: {
         std::size_t widest = 0;
-        for (const method_name& m : method_names())
-            widest = std::max(widest, std::string_view(m.name).size());
+        result r;
+        for (const method_name& m : method_names()) {
+            r.by = m.by;
+            widest = std::max(widest, text_width(c, r));
+        }
         return widest;
     }
     case quantity::diameter: return widest_of({n.metric_diameter, n.unified_diameter}) + 3;
@@ -191,19 +217,18 @@ std::size_t widest_cell(const column& c, const request& q, const size_widths& n,
     case quantity::margin:
         return widest_of({fixed_width(given_length(q, true) / (0.04 * finest_pitch(true)), 4),
                           fixed_width(given_length(q, false) / (0.04 * finest_pitch(false)), 4)});
-    case quantity::verdict: {
-        if (q.load.given) {
-            std::size_t times = times_load_width(q);
-            return widest_of({std::string_view("carries ").size() + times,
-                              std::string_view("the screw breaks below ").size() + times,
-                              std::string_view("too short for ").size() + times +
-                                  std::string_view(" by ").size() + length});
-        }
-        return q.length.given ? std::string_view("too short by ").size() + length : 0;
-    }
+    case quantity::verdict: return widest_verdict(c, q);
     case quantity::breaking_load:
         return widest_of({force_width(most_breaking(true), true), force_width(most_breaking(false), false)});
-    case quantity::fails_first: return std::string_view("screw threads").size();
+    case quantity::fails_first: {
+        std::size_t widest = 0;
+        result r;
+        for (failure f : {failure::screw, failure::hole_threads, failure::screw_threads}) {
+            r.fails_first = f;
+            widest = std::max(widest, text_width(c, r));
+        }
+        return widest;
+    }
     case quantity::safety_factor: {
         std::size_t widest = 0;
         for (bool metric : {true, false}) {
