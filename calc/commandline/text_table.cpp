@@ -58,8 +58,6 @@ struct size_widths {
     std::size_t tpi = widest_shortest(profile::minor_diameter / largest_unified, most_tpi);
 };
 
-constexpr const char* length_unit_text = " mm";  // or " in": as wide
-
 double largest_diameter(bool metric) { return metric ? largest_metric : largest_unified; }
 double finest_pitch(bool metric) { return metric ? finest_metric : 1 / most_tpi; }
 double coarsest_pitch(bool metric) { return largest_diameter(metric) / profile::minor_diameter; }
@@ -74,12 +72,6 @@ double most_length(const request& q, bool metric) {
     double j = q.ratio_given ? std::max(1.0, q.ratio) : q.hole.given ? strongest_ratio() : 1;
     double most = largest_diameter(metric) * j;
     return vdi_in_play(q) ? 100 * most : most;
-}
-
-// The widest length text of either system.
-std::size_t length_width(const request& q) {
-    return widest_of({fixed_width(most_length(q, true), 4), fixed_width(most_length(q, false), 4)}) +
-           std::string_view(length_unit_text).size();
 }
 
 // A size of each system, for the run's values as each takes them.
@@ -110,15 +102,42 @@ double given_load(const request& q, bool metric, bool least) {
     return found;
 }
 
-std::size_t force_width(double force, bool metric) {
-    return fixed_width(force, 0) + std::string_view(metric ? " N" : " lbf").size();
-}
-
-// The strongest screw's breaking load: the largest thread's tensile area
-// (less than a quarter circle of its diameter) at the strongest strength.
-double most_breaking(bool metric) {
-    double d = largest_diameter(metric);
-    return d * d * 0.7854 * strongest_mpa() * (metric ? 1 : 1000 / mpa_per_ksi);
+// A row of one system whose every number is the largest that the run can
+// show there, so that each column's own text of it is its widest:
+// - the largest thread's tensile area is less than a quarter circle of its
+//   diameter, and at the strongest strength it breaks at most at that;
+// - a thread needs more than 0.04 of its pitch by any method, so that a
+//   given length is at most that many times what it needs;
+// - the least load has the largest safety factor;
+// - a limit of size has either sign, and from 10^-4 up (below it, of a
+//   thread of a tenth of a millimetre, it lengthens its row);
+// - the drills nearest to tiny unified threads leave -956 % to 676 %;
+// - a blind hole is the full thread, its chamfer of up to ten pitches and
+//   a pitch beyond.
+result widest_row(const request& q, bool metric) {
+    result r;
+    r.t = system_size(metric);
+    double d = largest_diameter(metric), length = most_length(q, metric), given = given_length(q, metric);
+    r.e.tensile_area = d * d * 0.7854;
+    r.e.ratio = q.ratio_given ? q.ratio : strongest_ratio();
+    r.e.length = length;
+    r.e.threads = length / finest_pitch(metric);
+    r.length = given;
+    r.margin = given / (0.04 * finest_pitch(metric));
+    r.loads.breaking = r.e.tensile_area * strongest_mpa() * (metric ? 1 : 1000 / mpa_per_ksi);
+    double least_load = given_load(q, metric, true);
+    r.safety_factor = least_load > 0 ? r.loads.breaking / least_load : 0;
+    r.length_for_load_exists = true;
+    r.length_for_load = length;
+    for (double* limit :
+         {&r.limits.major_max, &r.limits.major_min, &r.limits.pitch_max, &r.limits.pitch_min,
+          &r.limits.minor_max, &r.limits.deviation, &r.limits.internal_minor_min,
+          &r.limits.internal_minor_max, &r.limits.internal_pitch_min, &r.limits.internal_pitch_max,
+          &r.limits.internal_major_min, &r.limits.internal_deviation})
+        *limit = -above(1.1e-4);
+    r.drill.thread_percent = -1000;
+    r.depths.thread_depth = r.depths.drill_depth = std::max(length, given) + 11 * coarsest_pitch(metric);
+    return r;
 }
 
 // The width of the column's own text in a row made up for it.
@@ -148,15 +167,9 @@ std::size_t widest_verdict(const column& c, const request& q) {
     return widest;
 }
 
-// The full thread of a blind hole, its chamfer of up to ten pitches and a
-// pitch beyond.
-double most_depth(const request& q, bool metric) {
-    return std::max(most_length(q, metric), given_length(q, metric)) + 11 * coarsest_pitch(metric);
-}
-
-// The widest text of the column, made of the widths of the size's numbers
-// and of the longest length, found once for the table.
-std::size_t widest_cell(const column& c, const request& q, const size_widths& n, std::size_t length) {
+// The widest text of the column: the size's, its words', its verdict's,
+// or its text of the widest rows of the two systems.
+std::size_t widest_cell(const column& c, const request& q, const size_widths& n, const result (&widest)[2]) {
     switch (c.id) {
     case quantity::size: {
         std::size_t word = 0;
@@ -166,89 +179,46 @@ std::size_t widest_cell(const column& c, const request& q, const size_widths& n,
         return widest_of({1 + n.metric_diameter + 1 + n.metric_pitch + std::string_view("-5H6H/5g6g").size(),
                           n.unified_diameter + 1 + n.tpi + 1 + word + std::string_view("-2B/2A").size()});
     }
+    case quantity::diameter: return widest_of({n.metric_diameter, n.unified_diameter}) + 3;
+    case quantity::pitch: return widest_of({n.metric_pitch + 3, n.tpi + 4});
     case quantity::series: {
         result r;  // of no series: "not standard"
-        std::size_t widest = text_width(c, r);
+        std::size_t most = text_width(c, r);
         for (const thread_series& s : all_series()) {
             r.t.series = s.id;
-            widest = std::max(widest, text_width(c, r));
+            most = std::max(most, text_width(c, r));
         }
-        return widest;
+        return most;
     }
     case quantity::method: {
-        std::size_t widest = 0;
+        std::size_t most = 0;
         result r;
         for (const method_name& m : method_names()) {
             r.by = m.by;
-            widest = std::max(widest, text_width(c, r));
+            most = std::max(most, text_width(c, r));
         }
-        return widest;
+        return most;
     }
-    case quantity::diameter: return widest_of({n.metric_diameter, n.unified_diameter}) + 3;
-    case quantity::pitch: return widest_of({n.metric_pitch + 3, n.tpi + 4});
-    // The limits: either sign, from 10^-4 to above the largest diameter; a
-    // limit nearer 0 (of a thread of a tenth of a millimetre) lengthens.
-    case quantity::major_diameter_max:
-    case quantity::major_diameter_min:
-    case quantity::pitch_diameter_max:
-    case quantity::pitch_diameter_min:
-    case quantity::minor_diameter_max:
-    case quantity::fundamental_deviation:
-    case quantity::internal_minor_diameter_min:
-    case quantity::internal_minor_diameter_max:
-    case quantity::internal_pitch_diameter_min:
-    case quantity::internal_pitch_diameter_max:
-    case quantity::internal_major_diameter_min:
-    case quantity::internal_fundamental_deviation:
-        return 1 + widest_of(
-                       {shortest_fixed(above(1.1e-4)).size(), shortest_fixed(above(largest_metric)).size()});
-    case quantity::tensile_area:
-        return fixed_width(largest_metric * largest_metric * 0.7854, 4) + std::string_view(" mm^2").size();
-    case quantity::ratio: return fixed_width(q.ratio_given ? q.ratio : strongest_ratio(), 4);
-    case quantity::engagement: return length;
-    case quantity::threads:
-        return widest_of({fixed_width(most_length(q, true) / finest_pitch(true), 4),
-                          fixed_width(most_length(q, false) / finest_pitch(false), 4)});
-    case quantity::length:
-        return widest_of({fixed_width(given_length(q, true), 4), fixed_width(given_length(q, false), 4)}) +
-               std::string_view(length_unit_text).size();
-    // A thread needs more than 0.04 of its pitch by any method, so that the
-    // given length is at most this many times it.
-    case quantity::margin:
-        return widest_of({fixed_width(given_length(q, true) / (0.04 * finest_pitch(true)), 4),
-                          fixed_width(given_length(q, false) / (0.04 * finest_pitch(false)), 4)});
-    case quantity::verdict: return widest_verdict(c, q);
-    case quantity::breaking_load:
-        return widest_of({force_width(most_breaking(true), true), force_width(most_breaking(false), false)});
     case quantity::fails_first: {
-        std::size_t widest = 0;
+        std::size_t most = 0;
         result r;
         for (failure f : {failure::screw, failure::hole_threads, failure::screw_threads}) {
             r.fails_first = f;
-            widest = std::max(widest, text_width(c, r));
+            most = std::max(most, text_width(c, r));
         }
-        return widest;
+        return most;
     }
-    case quantity::safety_factor: {
-        std::size_t widest = 0;
-        for (bool metric : {true, false}) {
-            double load = given_load(q, metric, true);
-            if (load > 0) widest = std::max(widest, fixed_width(most_breaking(metric) / load, 4));
-        }
-        return widest;
-    }
-    case quantity::length_for_load: return std::max(std::string_view("none").size(), length);
+    case quantity::verdict: return widest_verdict(c, q);
     // A metric drill is the diameter less the pitch to the thousandth of a
     // millimetre, a unified one a number, a letter or a 1/64 in fraction
     // (39-63/64 at the widest).
     case quantity::tap_drill: return fixed_width(largest_metric - 0.001, 3) + 3;
-    // The drills nearest to tiny unified threads leave -956 % to 676 %.
-    case quantity::thread_percent: return fixed_width(-1000, 1);
-    case quantity::thread_depth:
-    case quantity::drill_depth:
-        return widest_of({fixed_width(most_depth(q, true), 4), fixed_width(most_depth(q, false), 4)}) +
-               std::string_view(length_unit_text).size();
-    default: return 0;
+    case quantity::length_for_load: {
+        result none = widest[0];
+        none.length_for_load_exists = false;
+        return widest_of({text_width(c, widest[0]), text_width(c, widest[1]), text_width(c, none)});
+    }
+    default: return std::max(text_width(c, widest[0]), text_width(c, widest[1]));
     }
 }
 
@@ -258,9 +228,9 @@ std::vector<std::size_t> bounded_widths(const std::vector<const column*>& shown,
     std::vector<std::size_t> width;
     width.reserve(shown.size());
     const size_widths numbers;
-    const std::size_t length = length_width(q);
+    const result widest[2] = {widest_row(q, true), widest_row(q, false)};
     for (const column* c : shown)
-        width.push_back(std::max(std::string_view(c->heading).size(), widest_cell(*c, q, numbers, length)));
+        width.push_back(std::max(std::string_view(c->heading).size(), widest_cell(*c, q, numbers, widest)));
     return width;
 }
 
