@@ -6,12 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include <numtext/shortest.h>
 #include "refusal.h"
 #include "row_room.h"
 
 using namespace threadlen;
-using namespace numtext;
 
 namespace {
 
@@ -57,21 +55,24 @@ void write_csv_header(const std::vector<const column*>& shown, std::string& line
 
 void write_csv_row(const std::vector<const column*>& shown, const result& r, std::string& line, bool escape) {
     // Room for every field but the texts at once, with its separator, and
-    // for the line's end; a text makes room for itself and what follows.
-    std::size_t rest = shown.size() * (data_room + 1) + 1;
-    char* at = room(line, line.data(), rest);
+    // for the line's end; a text makes room for itself and the whole row
+    // again, which is more than what follows it and spares counting down
+    // what that is.
+    std::size_t whole = shown.size() * (data_room + 1) + 1;
+    char* at = room(line, line.data(), whole);
     needs_met met = needs_of(r);
     std::string shown_input;
-    for (std::size_t i = 0; i < shown.size(); ++i, rest -= data_room + 1) {
+    last_number last;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
         cell c = value_of(*shown[i], r, met);
         if (escape && shown[i]->id == quantity::input) {
             shown_input = escaped_whole(c.text);
             c.text = shown_input;
         }
-        if (c.kind == cell_kind::text) at = room(line, at, rest + 2 * c.text.size() + 2);
+        if (c.kind == cell_kind::text) at = room(line, at, whole + 2 * c.text.size() + 2);
         if (i > 0) *at++ = ',';
         if (c.kind == cell_kind::number)
-            at += shortest(at, c.number);
+            at = put_shortest(line, at, c.number, last);
         else if (c.kind == cell_kind::text)
             at = put_quoted(at, c.text);
         else if (c.kind != cell_kind::none)

@@ -1,6 +1,7 @@
 #include "json.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,20 +23,22 @@ constexpr std::size_t quoted_room(std::size_t n) { return 6 * n + 2; }
 // that no reader's terminal acts on them), each maximal ill-formed
 // subsequence of UTF-8 as one U+FFFD. Writes at most quoted_room bytes.
 char* put_quoted(char* at, std::string_view s) {
+    // Printable ASCII but the quote and the backslash stands as it is: one
+    // look in a table a byte, each moved as it is looked at (the texts are
+    // short: a call to copy a run would cost more than the run).
+    static constexpr auto plain = [] {
+        std::array<bool, 256> is{};
+        for (int b = 0x20; b < 0x7f; ++b) is[static_cast<std::size_t>(b)] = b != '"' && b != '\\';
+        return is;
+    }();
     *at++ = '"';
     for (std::size_t i = 0; i < s.size();) {
-        // A run of printable ASCII stands as it is, copied at once.
-        std::size_t plain = i;
-        while (plain < s.size()) {
-            auto b = static_cast<unsigned char>(s[plain]);
-            if (b < 0x20 || b >= 0x7f || b == '"' || b == '\\') break;
-            ++plain;
-        }
-        std::memcpy(at, s.data() + i, plain - i);
-        at += plain - i;
-        i = plain;
-        if (i == s.size()) break;
         char c = s[i];
+        if (plain[static_cast<unsigned char>(c)]) {
+            *at++ = c;
+            ++i;
+            continue;
+        }
         std::size_t n = utf8_character(s, i);
         if (n == 0) {
             at = std::copy_n("\\ufffd", 6, at);
@@ -92,28 +95,30 @@ void write_json_row(const std::vector<const column*>& shown, const json_keys& ke
                     bool first, std::string& object) {
     std::string_view start = first ? "\n  {" : ",\n  {";
     // Room for the start, every key with a number (or null), and the end;
-    // a text makes room for itself and what follows it.
-    std::size_t rest = start.size() + keys.room + 1;
-    char* at = room(object, object.data(), rest);
+    // a text makes room for itself and the whole row again, which is more
+    // than what follows it and spares counting down what that is.
+    std::size_t whole = start.size() + keys.room + 1;
+    char* at = room(object, object.data(), whole);
     at = std::copy_n(start.data(), start.size(), at);
-    rest -= start.size();
     needs_met met = needs_of(r);
+    last_number last;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const json_key& key = keys.at[i];
         const char* text = keys.text.data() + key.begin;
         cell c = value_of(*shown[i], r, met);
-        if (c.kind == cell_kind::text) at = room(object, at, rest + quoted_room(c.text.size()));
+        if (c.kind == cell_kind::text) at = room(object, at, whole + quoted_room(c.text.size()));
         // The key, and a null behind it that a value overwrites.
         if (key.size + 4 <= key_copy)
             std::memcpy(at, text, key_copy);
         else
             std::memcpy(at, text, key.size + 4);
-        rest -= std::max(key_copy, key.size + 4) + data_room;
         at += key.size;
         if (c.kind == cell_kind::text)
             at = put_quoted(at, c.text);
         else if (c.kind == cell_kind::none)
             at += 4;
+        else if (c.kind == cell_kind::number)
+            at = put_shortest(object, at, c.number, last);
         else
             at = put_data(at, c);
     }
