@@ -1,5 +1,6 @@
 #include "batch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console.h"
 #include "ending/leave.h"
 #include "ending/status.h"
 #include "refusal.h"
@@ -23,39 +25,57 @@ constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
 
 enum class read { line, too_long, end, failed };
 
+// Standard input, a block at a time: a call for each byte would cost more
+// than the rest of a line's reading.
+struct input_bytes {
+    char block[1 << 16];
+    std::size_t at = 0, end = 0;
+    bool ended = false;  // its end was met: a terminal's end of input is not read past
+};
+
+bool blank_byte(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 // One line into line, without its line end, CR and (on the first line) byte
-// order mark. Its bytes are kept in an array and given to line at once:
-// one at a time into the string would cost more than reading them.
+// order mark.
 bool comment_or_blank(std::string_view line);
 
-read read_batch_line(std::string& line, bool first) {
+read read_batch_line(input_bytes& in, std::string& line, bool first) {
     // Room for the byte order mark and a CR beside the longest line.
-    char kept[longest_line + byte_order_mark.size() + 1];
-    std::size_t n = 0;
+    constexpr std::size_t kept = longest_line + byte_order_mark.size() + 1;
+    line.clear();
     bool too_long = false, blank_beyond = true;
     for (;;) {
-        int c = std::getchar();
-        if (c == EOF) {
-            if (std::ferror(stdin) != 0) {
-                if (errno != EINTR) return read::failed;
-                std::clearerr(stdin);
-                continue;
+        if (in.at == in.end) {
+            if (in.ended) {
+                if (line.empty() && !too_long) return read::end;
+                break;
             }
-            if (n == 0 && !too_long) return read::end;
+            long got = read_input(in.block, sizeof in.block);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return read::failed;
+            in.ended = got == 0;
+            in.at = 0;
+            in.end = static_cast<std::size_t>(got);
+            continue;
+        }
+        const char* from = in.block + in.at;
+        std::size_t left = in.end - in.at;
+        const auto* line_end = static_cast<const char*>(std::memchr(from, '\n', left));
+        std::size_t taken = line_end != nullptr ? static_cast<std::size_t>(line_end - from) : left;
+        std::size_t keep = std::min(taken, kept - line.size());
+        line.append(from, keep);
+        if (keep < taken) {
+            too_long = true;
+            blank_beyond = blank_beyond && std::all_of(from + keep, from + taken, blank_byte);
+        }
+        in.at += taken;
+        if (line_end != nullptr) {
+            ++in.at;
             break;
         }
-        if (c == '\n') break;
-        if (n < sizeof kept) {
-            kept[n++] = static_cast<char>(c);
-        } else {
-            too_long = true;
-            blank_beyond = blank_beyond && (c == ' ' || c == '\t' || c == '\r');
-        }
     }
-    std::string_view got(kept, n);
-    if (first && got.starts_with(byte_order_mark)) got.remove_prefix(byte_order_mark.size());
-    if (got.ends_with('\r')) got.remove_suffix(1);
-    line.assign(got);
+    if (first && line.starts_with(byte_order_mark)) line.erase(0, byte_order_mark.size());
+    if (line.ends_with('\r')) line.pop_back();
     if (!too_long && line.size() <= longest_line) return read::line;
     // A comment or a blank line is skipped, however long: what begins it
     // tells a comment, and a blank one is blank to its end.
@@ -100,6 +120,11 @@ int run_batch(const request& q) {
     length_unit unit = q.length.unit;
     std::string line;
     line.reserve(longest_line + byte_order_mark.size() + 1);
+    // Out of the stack, which a block would take much of in WebAssembly;
+    // each run reads afresh.
+    static input_bytes input;
+    input.at = input.end = 0;
+    input.ended = false;
     // What each line is read into and answered with lives from line to
     // line, so that a row takes no memory of its own: each assignment
     // reuses the room of the one before.
@@ -110,7 +135,7 @@ int run_batch(const request& q) {
     const result blank;
     const thread no_size;
     read got = read::line;
-    for (long number = 1; (got = read_batch_line(line, number == 1)) != read::end && got != read::failed;
+    for (long number = 1; (got = read_batch_line(input, line, number == 1)) != read::end && got != read::failed;
          ++number) {
         if (got != read::too_long && comment_or_blank(line)) continue;
         bool sized = false;
