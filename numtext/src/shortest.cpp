@@ -327,11 +327,24 @@ int fixed(char* out, double x, int places) {
         return static_cast<int>(end - out);
     }
     std::uint64_t n = scaled_rounded(magnitude, places);
+    char* o = out;
+    if (std::signbit(x)) *o++ = '-';
+    // Four places of a number below 10^4, as a table's lengths, areas and
+    // counts are: each side of the point four digits of the table, the
+    // whole part's last count of them.
+    if (places == 4 && n < 100000000) {
+        auto whole = static_cast<std::uint32_t>(n / 10000);
+        int count = whole < 100 ? (whole < 10 ? 1 : 2) : whole < 1000 ? 3 : 4;
+        std::memcpy(o, &digit_quads.at[std::size_t{4} * whole + static_cast<std::size_t>(4 - count)], 4);
+        o += count;
+        *o++ = '.';
+        std::memcpy(o, &digit_quads.at[std::size_t{4} * (n - std::uint64_t{whole} * 10000)], 4);
+        o[4] = '\0';
+        return static_cast<int>(o + 4 - out);
+    }
     // Its digits, a zero at least in front of the point: 2^53 has 16.
     int count = places + 1;
     while (count < 16 && n >= ten_to(count)) ++count;
-    char* o = out;
-    if (std::signbit(x)) *o++ = '-';
     std::uint64_t whole = n / ten_to(places);
     put_digits(o, whole, count - places);
     o += count - places;

@@ -492,7 +492,8 @@ TEST(tap_drills, TheTablesAndTheRule) {
 }
 
 // The fixed decimals of the reports, byte for byte as printf writes them:
-// exact halves (0.03125 has one at four decimals), the largest values
+// exact halves (0.03125 has one at four decimals), the last four-place
+// values below 10^4 and the first that round to it, the largest values
 // worked exactly and the first beyond, negative zeros, subnormals, and
 // every magnitude that a seeded sweep draws.
 TEST(fixed, AsPrintfWritesIt) {
@@ -519,6 +520,9 @@ TEST(fixed, AsPrintfWritesIt) {
                             4.9e-324,
                             1e-5,
                             999.99995,
+                            9999.99994,
+                            9999.99995,
+                            -9999.9999,
                             9.9999,
                             0x1p53 / 1e4,
                             0x1p53 / 1e4 * (1 - 0x1p-52),
