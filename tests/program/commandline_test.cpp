@@ -664,8 +664,9 @@ TEST(commandline, LineNumbersInTheirDigits) {
 }
 
 // A line longer than 4,096 bytes is that line's error, read past without
-// being kept; the line end, a CR and the byte order mark do not count. A
-// read error is an error with its reason.
+// being kept; the line end, a CR and the byte order mark do not count.
+// Lines run on across the blocks of input. A read error is an error with
+// its reason.
 TEST(commandline, LongLinesAndReadErrors) {
     std::string longest = "M10" + std::string(4093, ' ');
     outcome o = run("\xef\xbb\xbf" + longest + "\r\n" + longest + "x\nM12\n", {}, {"--format", "csv", "-"});
@@ -688,6 +689,22 @@ TEST(commandline, LongLinesAndReadErrors) {
     auto kept = rows(skipped.out);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1]["line"], "4");
+    // Lines across the blocks that input is read in: a comment and a blank
+    // line each longer than a block, then sizes (one of them split by a
+    // block's end, wherever the pipe cuts them), the last without its end.
+    std::string across = "# " + std::string(150000, 'x') + "\n" + std::string(70000, ' ') + "\n";
+    for (int i = 0; i < 20000; ++i) across += i % 2 == 0 ? "M10\n" : "1/4-20\r\n";
+    outcome blocks = run(across + "M12", {}, {"--format", "csv", "-"});
+    EXPECT_EQ(blocks.status, 0);
+    EXPECT_EQ(blocks.err, "");
+    auto each = rows(blocks.out);
+    ASSERT_EQ(each.size(), 20001u);
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < 20000; ++i)
+        wrong += each[i]["size"] == (i % 2 == 0 ? "M10x1.5" : "1/4-20 UNC") ? 0 : 1;
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(each[20000]["line"], "20003");
+    EXPECT_EQ(each[20000]["size"], "M12x1.75");
     outcome directory = run("", {open("/", O_RDONLY), ownpipe}, {"-"});
     EXPECT_EQ(directory.status, 1);
     EXPECT_EQ(directory.err, "threadlen: cannot read standard input: Is a directory\n");
