@@ -135,8 +135,8 @@ int run_batch(const request& q) {
     const result blank;
     const thread no_size;
     read got = read::line;
-    for (long number = 1; (got = read_batch_line(input, line, number == 1)) != read::end && got != read::failed;
-         ++number) {
+    for (long number = 1;
+         (got = read_batch_line(input, line, number == 1)) != read::end && got != read::failed; ++number) {
         if (got != read::too_long && comment_or_blank(line)) continue;
         bool sized = false;
         if (got == read::line) {
