@@ -1,7 +1,8 @@
 // The decimal reader on arbitrary bytes: it reads as many bytes as an
 // exact reader of the "C" locale (std::from_chars, with a '+' allowed in
 // front) and gives the same double, bit for bit; beyond the doubles, an
-// infinity or a zero of the number's sign. It never reads past the text.
+// infinity or a zero of the number's sign; an infinity or a NaN by its name
+// it does not read. It never reads past the text.
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -32,6 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     double expected = 0;
     auto [end, err] = std::from_chars(text.data() + plus, text.data() + text.size(), expected);
+    // An infinity or a NaN by its name ("inf", "nAn") is no number to the
+    // reader, where from_chars reads it.
+    if (err == std::errc() && !std::isfinite(expected)) {
+        if (read != 0) std::abort();
+        return 0;
+    }
     std::size_t expected_read =
         err == std::errc::invalid_argument ? 0 : static_cast<std::size_t>(end - text.data());
     if (read != expected_read) std::abort();

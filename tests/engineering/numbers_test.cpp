@@ -224,7 +224,8 @@ TEST(decimal, ReadsAsStrtodReadsInTheCLocale) {
 }
 
 TEST(decimal, ReadsNothingThatIsNoNumber) {
-    for (const char* text : {"", "+", "-", ".", "+.", "e5", " 5", "x", "inf", "nan", "0x", ",5"}) {
+    for (const char* text : {"", "+", "-", ".", "+.", "e5", " 5", "x", "inf", "INFINITY", "-Inf", "nan",
+                             "nAnA++", "+NaN", "0x", ",5"}) {
         double x = 42;
         EXPECT_EQ(read_decimal(text, x), text[0] == '0' ? 1u : 0u) << text;
         if (text[0] != '0') {
