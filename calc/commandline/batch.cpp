@@ -35,10 +35,10 @@ struct input_bytes {
 
 bool blank_byte(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// One line into line, without its line end, CR and (on the first line) byte
-// order mark.
 bool comment_or_blank(std::string_view line);
 
+// One line into line, without its line end, CR and (on the first line) byte
+// order mark.
 read read_batch_line(input_bytes& in, std::string& line, bool first) {
     // Room for the byte order mark and a CR beside the longest line.
     constexpr std::size_t kept = longest_line + byte_order_mark.size() + 1;

@@ -40,6 +40,15 @@ void put_eight(char* at, std::uint32_t n) {
     std::memcpy(at + 4, &digit_quads.at[std::size_t{4} * (n - high * 10000)], 4);
 }
 
+// A whole number below 10^4 without zeros in front: the last of its four
+// digits in the table, moved as four bytes (at holds them). Returns their
+// count.
+int put_below_ten_thousand(char* at, std::uint64_t n) {
+    int count = n < 100 ? (n < 10 ? 1 : 2) : n < 1000 ? 3 : 4;
+    std::memcpy(at, &digit_quads.at[std::size_t{4} * n + static_cast<std::size_t>(4 - count)], 4);
+    return count;
+}
+
 // 24 bytes from one buffer to another, whatever of them is needed: three
 // moves of eight bytes, where a copy of the count needed would be a call.
 void copy24(char* to, const char* from) { std::memcpy(to, from, 24); }
@@ -275,11 +284,7 @@ int shortest(char* out, double x) {
     // shorter below 10^5.
     int shift = 1075 - biased;
     if (shift <= 52 && (m & ((std::uint64_t{1} << shift) - 1)) == 0 && (m >> shift) < 10000) {
-        std::uint64_t whole = m >> shift;
-        int count = whole < 100 ? (whole < 10 ? 1 : 2) : whole < 1000 ? 3 : 4;
-        std::memcpy(out + sign, &digit_quads.at[std::size_t{4} * whole + static_cast<std::size_t>(4 - count)],
-                    4);
-        return sign + count;
+        return sign + put_below_ten_thousand(out + sign, m >> shift);
     }
     return sign + shortest_of(out + sign, {m, -shift, m == std::uint64_t{1} << 52});
 }
@@ -333,12 +338,10 @@ int fixed(char* out, double x, int places) {
     // counts are: each side of the point four digits of the table, the
     // whole part's last count of them.
     if (places == 4 && n < 100000000) {
-        auto whole = static_cast<std::uint32_t>(n / 10000);
-        int count = whole < 100 ? (whole < 10 ? 1 : 2) : whole < 1000 ? 3 : 4;
-        std::memcpy(o, &digit_quads.at[std::size_t{4} * whole + static_cast<std::size_t>(4 - count)], 4);
-        o += count;
+        std::uint64_t whole = n / 10000;
+        o += put_below_ten_thousand(o, whole);
         *o++ = '.';
-        std::memcpy(o, &digit_quads.at[std::size_t{4} * (n - std::uint64_t{whole} * 10000)], 4);
+        std::memcpy(o, &digit_quads.at[std::size_t{4} * (n - whole * 10000)], 4);
         o[4] = '\0';
         return static_cast<int>(o + 4 - out);
     }
