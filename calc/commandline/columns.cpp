@@ -13,6 +13,7 @@ using namespace numtext;
 namespace {
 
 cell number(double x) { return {cell_kind::number, x, {}, false}; }
+cell size_number(double x) { return {cell_kind::size_number, x, {}, false}; }
 cell count(long n) { return {cell_kind::count, static_cast<double>(n), {}, false}; }
 cell text(std::string_view s) { return {cell_kind::text, 0, s, false}; }
 cell boolean(bool b) { return {cell_kind::boolean, 0, {}, b}; }
@@ -43,9 +44,23 @@ void put_unit(std::string& out, const result& r, const char* power = "") {
     out += power;
 }
 
-void put_length(std::string& out, double x, const result& r, const char* power = "") {
-    put_fixed(out, x, 4);
-    put_unit(out, r, power);
+// Four decimals and the unit, " mm^2" with its power: in one append, as
+// each row has several.
+void put_length(std::string& out, double x, const result& r, std::string_view power = {}) {
+    char text[400 + 8];
+    auto n = static_cast<std::size_t>(fixed(text, x, 4));
+    std::memcpy(text + n, r.t.metric ? " mm" : " in", 3);
+    std::memcpy(text + n + 3, power.data(), power.size());
+    out.append(text, n + 3 + power.size());
+}
+
+// A number of the size itself, its diameter, pitch or threads per inch,
+// and its unit.
+void put_size_number(std::string& out, double x, std::string_view unit) {
+    char text[shortest_room + 8];
+    auto n = static_cast<std::size_t>(shortest_few_places(text, x));
+    std::memcpy(text + n, unit.data(), unit.size());
+    out.append(text, n + unit.size());
 }
 
 // An area per unit of length: mm^2/mm.
@@ -167,19 +182,18 @@ constexpr column table[] = {
      [](const result& r) { return text(unit_of(r.t)); },
      [](const result& r, std::string& out) { out += unit_of(r.t); }},
     {quantity::diameter, "diameter", "Diameter", "Basic diameter", shown::always, needs::size, false, false,
-     [](const result& r) { return number(r.t.diameter); },
+     [](const result& r) { return size_number(r.t.diameter); },
      [](const result& r, std::string& out) {
-         put_shortest(out, r.t.diameter);
-         put_unit(out, r);
+         put_size_number(out, r.t.diameter, r.t.metric ? " mm" : " in");
      }},
     {quantity::pitch, "pitch", "Pitch", "Pitch", shown::always, needs::size, false, false,
-     [](const result& r) { return number(r.t.pitch); },
+     // An inch size's pitch, 1/tpi, has few decimals seldom.
+     [](const result& r) { return r.t.metric ? size_number(r.t.pitch) : number(r.t.pitch); },
      [](const result& r, std::string& out) {
-         put_shortest(out, r.t.metric ? r.t.pitch : r.t.tpi);
-         out += r.t.metric ? " mm" : " tpi";
+         put_size_number(out, r.t.metric ? r.t.pitch : r.t.tpi, r.t.metric ? " mm" : " tpi");
      }},
     {quantity::tpi, "tpi", nullptr, nullptr, shown::always, needs::size, false, false,
-     [](const result& r) { return r.t.metric ? none() : number(r.t.tpi); },
+     [](const result& r) { return r.t.metric ? none() : size_number(r.t.tpi); },
      [](const result& r, std::string& out) {
          if (!r.t.metric) put_shortest(out, r.t.tpi);
      }},
@@ -492,6 +506,7 @@ char* put_data(char* at, const cell& c) {
     }
     if (c.kind == cell_kind::count)
         return std::to_chars(at, at + data_room, static_cast<long long>(c.number)).ptr;
+    if (c.kind == cell_kind::size_number) return at + shortest_few_places(at, c.number);
     return at + shortest(at, c.number);
 }
 

@@ -133,8 +133,10 @@ enum class needs {
 
 // A value as csv and json write it.
 // A count (a line's number) is written in its digits, where a number's
-// shortest text may have an exponent (100000 is 1e+05).
-enum class cell_kind { number, count, text, boolean, none };
+// shortest text may have an exponent (100000 is 1e+05). A size's number
+// (its diameter, pitch, threads per inch) is a number, written by a way
+// quicker for its few decimals.
+enum class cell_kind { number, size_number, count, text, boolean, none };
 
 // A text is the result's own or a constant: a cell lives no longer than
 // the result that it is read from, and copies nothing.

@@ -34,7 +34,7 @@ report begin_report(const request& q, bool several, std::span<const result> meas
         out.shown = table_columns(q);
         // A batch's rows come after the heading: its widths are their bounds.
         out.width = q.batch || q.input_csv ? bounded_widths(out.shown, q) : table_widths(out.shown, measured);
-        write_table_row(out.shown, out.width, nullptr, out.line);
+        write_table_row(out.shown, out.width, nullptr, out.line, out.cell);
     }
     return out;
 }
@@ -45,7 +45,7 @@ void write_row(report& out, const result& r) {
     case output_format::json: write_json_row(out.shown, out.keys, r, out.rows == 0, out.line); break;
     default:
         if (out.several)
-            write_table_row(out.shown, out.width, &r, out.line);
+            write_table_row(out.shown, out.width, &r, out.line, out.cell);
         else if (out.limits_only)
             write_limits_report(r);
         else {

@@ -22,7 +22,8 @@ struct report {
     std::vector<const column*> shown;
     std::vector<std::size_t> width;  // the text table's columns
     json_keys keys;                  // json's, as each row writes them
-    std::string line;                // a csv or json row as it is made; its room serves every row
+    std::string line;                // a row as it is made; its room serves every row
+    std::string cell;                // a text table's cell, likewise
     std::size_t rows = 0;
     bool flush_each = false;   // each row flushed: --line-buffered, or json on a terminal
     bool tell_method = false;  // the text report names its method

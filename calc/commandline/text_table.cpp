@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <numtext/shortest.h>
 #include <threadlen/profile.h>
 #include <threadlen/units.h>
+#include "row_room.h"
 
 using namespace threadlen;
 using namespace numtext;
@@ -235,29 +237,39 @@ std::vector<std::size_t> bounded_widths(const std::vector<const column*>& shown,
 }
 
 void write_table_row(const std::vector<const column*>& shown, const std::vector<std::size_t>& width,
-                     const result* r, std::string& line) {
-    line.clear();
+                     const result* r, std::string& line, std::string& cell) {
     needs_met met{};
     if (r != nullptr) met = needs_of(*r);
+    // The row is written through a pointer into line, as csv's is; each
+    // cell is made apart and then copied behind or before its padding.
+    char* at = line.data();
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (i > 0) line += "  ";
-        // Each cell is made in the line itself, and a number then moved
-        // behind its padding.
-        std::size_t start = line.size();
+        cell.clear();
         if (r == nullptr)
-            line += shown[i]->heading;
+            cell += shown[i]->heading;
         else
-            append_cell_text(*shown[i], *r, met, line);
-        std::size_t size = line.size() - start;
-        std::size_t pad = width[i] > size ? width[i] - size : 0;
+            append_cell_text(*shown[i], *r, met, cell);
+        std::size_t pad = width[i] > cell.size() ? width[i] - cell.size() : 0;
         // The last column, if it is text, has no blanks behind it.
-        if (!shown[i]->left)
-            line.insert(start, pad, ' ');
-        else if (i + 1 < shown.size())
-            line.append(pad, ' ');
+        if (shown[i]->left && i + 1 == shown.size()) pad = 0;
+        at = room(line, at, 2 + pad + cell.size() + 1);
+        if (i > 0) {
+            at[0] = at[1] = ' ';
+            at += 2;
+        }
+        if (!shown[i]->left) {
+            std::memset(at, ' ', pad);
+            at += pad;
+        }
+        std::memcpy(at, cell.data(), cell.size());
+        at += cell.size();
+        if (shown[i]->left) {
+            std::memset(at, ' ', pad);
+            at += pad;
+        }
     }
     // A row whose last cells are empty ends with its last text.
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    while (at != line.data() && at[-1] == ' ') --at;
+    *at++ = '\n';
+    std::fwrite(line.data(), 1, static_cast<std::size_t>(at - line.data()), stdout);
 }

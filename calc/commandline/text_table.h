@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "columns.h"
@@ -20,9 +21,9 @@ std::vector<std::size_t> table_widths(const std::vector<const column*>& shown, s
 // limit nearer zero than 0.0001) lengthens its own line.
 std::vector<std::size_t> bounded_widths(const std::vector<const column*>& shown, const request& q);
 
-// A row, or the heading where there is none, made in line, whose room the
-// next row reuses.
+// A row, or the heading where there is none, made in line, each of its
+// cells in cell: their room serves the next row.
 void write_table_row(const std::vector<const column*>& shown, const std::vector<std::size_t>& width,
-                     const result* r, std::string& line);
+                     const result* r, std::string& line, std::string& cell);
 
 #endif

@@ -20,6 +20,7 @@
 namespace threadlen {
 
 using numtext::shortest;
+using numtext::shortest_few_places;
 using numtext::shortest_room;
 
 namespace {
@@ -302,9 +303,9 @@ void make_metric(thread& t, double diameter, double pitch, const metric_size* m)
             if (fine != 0 && pitch == fine) t.series = series_id::metric_fine;
     char name[2 * shortest_room + 2];
     name[0] = 'M';
-    int n = 1 + shortest(name + 1, diameter);
+    int n = 1 + shortest_few_places(name + 1, diameter);
     name[n++] = 'x';
-    n += shortest(name + n, pitch);
+    n += shortest_few_places(name + n, pitch);
     t.name.assign(name, static_cast<std::size_t>(n));
 }
 
@@ -325,9 +326,9 @@ void make_unified(thread& t, double diameter, double tpi, series_id series) {
         for (const char* c = named->name; *c != '\0' && n < static_cast<int>(sizeof named->name); ++c)
             name[n++] = *c;
     else
-        n = shortest(name, diameter);
+        n = shortest_few_places(name, diameter);
     name[n++] = '-';
-    n += shortest(name + n, tpi);
+    n += shortest_few_places(name + n, tpi);
     if (const char* word = series_of(series).word) {
         name[n++] = ' ';
         for (; *word != '\0' && n < static_cast<int>(sizeof name); ++word) name[n++] = *word;

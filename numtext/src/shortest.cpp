@@ -289,6 +289,43 @@ int shortest(char* out, double x) {
     return sign + shortest_of(out + sign, {m, -shift, m == std::uint64_t{1} << 52});
 }
 
+int shortest_few_places(char* out, double x) {
+    auto bits = std::bit_cast<std::uint64_t>(x);
+    auto biased = static_cast<int>(bits >> 52 & 0x7ff);
+    std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    int shift = 1075 - biased;
+    // From 2^-7 (below 0.01) up to 2^14, where x = m 2^-shift; a whole
+    // number below 10^4 as shortest writes it.
+    if ((bits >> 63) != 0 || shift < 39 || shift > 59) return shortest(out, x);
+    if (shift <= 52 && (m & ((std::uint64_t{1} << shift) - 1)) == 0 && (m >> shift) < 10000)
+        return put_below_ten_thousand(out, m >> shift);
+    // k / 10^4, the decimal of four places nearest to x: k = m 10^4
+    // 2^-shift rounded. It reads back as x where it is nearer to x than
+    // half the step to either neighbour, 2^-shift (half that below a power
+    // of two): where the remainder of the rounding is within 10^4 / 2 of
+    // it, or 10^4 / 4. In integers, so that no rounding mode moves it.
+    std::uint64_t near = m == std::uint64_t{1} << 52 ? 2500 : 5000;
+    uint128 product = uint128{m} * 10000;
+    auto k = static_cast<std::uint64_t>(product >> shift);
+    auto rest = static_cast<std::uint64_t>(product - (uint128{k} << shift));
+    std::uint64_t step = std::uint64_t{1} << shift;
+    if (step - rest < near)
+        ++k;
+    else if (rest >= near)
+        return shortest(out, x);
+    // k / 10^4 from 0.01 up, below 10^4, and no whole number: its shortest
+    // text, which has no exponent there. A shorter one would be another
+    // decimal a ten-thousandth or more away.
+    if (k < 100 || k >= 100000000 || k % 10000 == 0) return shortest(out, x);
+    std::uint64_t whole = k / 10000;
+    int n = put_below_ten_thousand(out, whole);
+    out[n] = '.';
+    std::memcpy(out + n + 1, &digit_quads.at[std::size_t{4} * (k - whole * 10000)], 4);
+    n += 5;
+    while (out[n - 1] == '0') --n;
+    return n;
+}
+
 std::string shortest(double x) {
     char text[shortest_room];
     return std::string(text, static_cast<std::size_t>(shortest(text, x)));

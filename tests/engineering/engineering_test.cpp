@@ -2,6 +2,7 @@
 // tables, the strengths of screw classes and grades, and the formulas.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <numtext/shortest.h>
 #include <threadlen/designation.h>
@@ -582,5 +584,41 @@ TEST(shortest, AsToCharsWritesIt) {
         // A decimal of a few digits, as sizes and strengths are.
         std::uint64_t n = draw() % static_cast<std::uint64_t>(std::pow(10.0, digits(draw)));
         same(static_cast<double>(n) / std::pow(10.0, places(draw)));
+    }
+}
+
+// The way for a few decimals writes shortest's text wherever it is used:
+// every decimal of four places below 2 10^4 (in steps) and its two
+// neighbours, in each rounding mode, powers of two, whole numbers, and
+// random doubles of every magnitude and both signs.
+TEST(shortest, FewPlacesAsToCharsWritesIt) {
+    auto same = [](double x) {
+        char theirs[32], mine[shortest_room];
+        auto [end, err] = std::to_chars(theirs, theirs + sizeof theirs, x);
+        ASSERT_EQ(err, std::errc());
+        int n = shortest_few_places(mine, x);
+        ASSERT_EQ(std::string(mine, static_cast<std::size_t>(n)), std::string(theirs, end)) << x;
+    };
+    std::vector<double> values;
+    for (std::uint32_t k = 0; k < 200000000; k += 997) {
+        double x = k / 1e4;
+        values.insert(values.end(), {x, std::nextafter(x, 0.0), std::nextafter(x, 1e9)});
+    }
+    for (int e = -80; e <= 56; ++e) values.push_back(std::ldexp(1.0, e));
+    for (double x : {0.0, -0.0, 0.01, 0.0099999999999999985, 9999.9999, 10000.0, 16383.9999, 16384.5, 0.3125,
+                     0.5625, 1.25, -1.5, 1e-300, 1e300, 5e-324})
+        values.push_back(x);
+    std::mt19937_64 draw(89);
+    for (int i = 0; i < 100000; ++i) {
+        double x = std::bit_cast<double>(draw());
+        if (!std::isnan(x)) values.push_back(x);
+        values.push_back(
+            std::ldexp(static_cast<double>(draw() >> 11), -53 - static_cast<int>(draw() % 24) + 14));
+    }
+    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        for (double x : values) same(x);
+        std::fesetround(FE_TONEAREST);
+        if (HasFatalFailure()) return;
     }
 }

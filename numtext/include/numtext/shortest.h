@@ -14,6 +14,12 @@ constexpr int shortest_room = 48;
 int shortest(char* out, double x);
 std::string shortest(double x);
 
+// The same text, made in a fifth of the time where x has up to four
+// decimals, from 0.01 and below 10^4, as a size's diameter, pitch and
+// threads per inch do (1.5, 0.3125); any other number takes a few
+// instructions more than shortest.
+int shortest_few_places(char* out, double x);
+
 // The same without an exponent, as a table of limits prints it ("0.0006").
 std::string shortest_fixed(double x);
 
