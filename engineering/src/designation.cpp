@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <numtext/decimal.h>
 #include <numtext/shortest.h>
@@ -309,14 +310,15 @@ void make_metric(thread& t, double diameter, double pitch, const metric_size* m)
     t.name.assign(name, static_cast<std::size_t>(n));
 }
 
-void make_unified(thread& t, double diameter, double tpi, series_id series) {
+// named is the size's row in its series, or nullptr where the series has
+// none.
+void make_unified(thread& t, double diameter, double tpi, series_id series, const unified_size* named) {
     t.metric = false;
     t.diameter = diameter;
     t.tpi = tpi;
     t.pitch = 1 / tpi;
     t.series = series;
     // The size's own name where a series has it, whichever way it was written.
-    const unified_size* named = unified_size_of(series, diameter);
     for (const thread_series& c : all_series())
         if (named == nullptr && !c.metric) named = unified_size_of(c.id, diameter);
     // The size, '-', the threads per inch, and the series word.
@@ -331,7 +333,9 @@ void make_unified(thread& t, double diameter, double tpi, series_id series) {
     n += shortest_few_places(name + n, tpi);
     if (const char* word = series_of(series).word) {
         name[n++] = ' ';
-        for (; *word != '\0' && n < static_cast<int>(sizeof name); ++word) name[n++] = *word;
+        std::size_t size = std::min(std::strlen(word), sizeof name - static_cast<std::size_t>(n));
+        std::memcpy(name + n, word, size);
+        n += static_cast<int>(size);
     }
     t.name.assign(name, static_cast<std::size_t>(n));
 }
@@ -389,16 +393,24 @@ const unified_size* combination(series_id s, double diameter, double tpi) {
 enum class kinds { standard, constant_pitch, any };
 
 // The first tabled unified series of those kinds that has the combination
-// (the standard series before the constant-pitch ones), or none.
-series_id series_with(double diameter, double tpi, kinds of) {
+// (the standard series before the constant-pitch ones) and its row there,
+// or none.
+struct tabled_size {
+    series_id series = series_id::none;
+    const unified_size* row = nullptr;
+};
+
+tabled_size tabled_with(double diameter, double tpi, kinds of) {
     for (const thread_series& c : all_series()) {
         if (!c.tabled || c.metric || (of == kinds::standard && c.constant_pitch) ||
             (of == kinds::constant_pitch && !c.constant_pitch))
             continue;
-        if (combination(c.id, diameter, tpi) != nullptr) return c.id;
+        if (const unified_size* row = combination(c.id, diameter, tpi)) return {c.id, row};
     }
-    return series_id::none;
+    return {};
 }
+
+series_id series_with(double diameter, double tpi, kinds of) { return tabled_with(diameter, tpi, of).series; }
 
 double numbered_diameter(int n) { return (60 + 13 * n) / 1000.0; }
 
@@ -449,7 +461,7 @@ bool read_unified_text(std::string_view s, unified_text& u) {
         if (!whole_at(s, at, n) || n > 12) return false;
         u.diameter = numbered_diameter(n);
         u.numbered = true;
-    } else if (!mixed_at(s, at, true, u.diameter) && !fraction_at(s, at, u.diameter) &&
+    } else if (!fraction_at(s, at, u.diameter) && !mixed_at(s, at, true, u.diameter) &&
                !decimal_at(s, at, u.diameter, u.whole)) {
         return false;
     }
@@ -458,10 +470,10 @@ bool read_unified_text(std::string_view s, unified_text& u) {
     u.has_tpi = true;
     u.tpi_text = s.substr(at + 1);
     std::size_t from = ++at;
-    if (mixed_at(s, at, false, u.tpi) && at == s.size()) return true;
-    at = from;
     bool whole = false;
-    return decimal_at(s, at, u.tpi, whole) && at == s.size();
+    if (decimal_at(s, at, u.tpi, whole) && at == s.size()) return true;
+    at = from;
+    return mixed_at(s, at, false, u.tpi) && at == s.size();
 }
 
 error read_unified(std::string_view s, series_id asked, thread& t) {
@@ -471,12 +483,12 @@ error read_unified(std::string_view s, series_id asked, thread& t) {
     if (u.whole && u.has_tpi && diameter <= 12)
         if (error e = numbered_or_inch(static_cast<int>(diameter), tpi, u.tpi_text, asked, diameter))
             return e;
-    series_id in = series_id::none;
+    tabled_size in;
     if (asked == series_id::un) {
         if (!u.has_tpi) return {error_kind::pitch, "a UN thread needs its threads per inch (1/4-24 UN)"};
         // A constant-pitch series that has the size names it; any other is UN.
-        in = series_with(diameter, tpi, kinds::constant_pitch);
-        if (in == series_id::none) in = series_id::un;
+        in = tabled_with(diameter, tpi, kinds::constant_pitch);
+        if (in.series == series_id::none) in = {series_id::un, unified_size_of(series_id::un, diameter)};
     } else if (asked != series_id::none) {
         const unified_size* known = unified_size_of(asked, diameter);
         if (known == nullptr)
@@ -485,18 +497,18 @@ error read_unified(std::string_view s, series_id asked, thread& t) {
             return {error_kind::series, std::string(word_of(asked)) + " has " + shortest(known->tpi) +
                                             " threads per inch for this diameter"};
         tpi = known->tpi;
-        in = asked;
+        in = {asked, known};
     } else if (!u.has_tpi) {
         const unified_size* known = unified_size_of(series_id::unc, diameter);
         if (known == nullptr)
             return {error_kind::series,
                     "UNC has no thread of this diameter; give the threads per inch (1/4-28)"};
         tpi = known->tpi;
-        in = series_id::unc;
+        in = {series_id::unc, known};
     } else {
-        in = series_with(diameter, tpi, kinds::any);
+        in = tabled_with(diameter, tpi, kinds::any);
     }
-    make_unified(t, diameter, tpi, in);
+    make_unified(t, diameter, tpi, in.series, in.row);
     return possible(t);
 }
 
@@ -510,7 +522,7 @@ thread metric_thread(double diameter, double pitch) {
 
 thread unified_thread(double diameter, double tpi, series_id series) {
     thread t;
-    make_unified(t, diameter, tpi, series);
+    make_unified(t, diameter, tpi, series, unified_size_of(series, diameter));
     return t;
 }
 
