@@ -236,37 +236,57 @@ std::vector<std::size_t> bounded_widths(const std::vector<const column*>& shown,
     return width;
 }
 
+namespace {
+
+// A cell and its padding are placed in moves of a fixed size, which the
+// compiler makes without a call: a call to copy a few bytes costs as much
+// as the rest of a cell's placing. Each writes up to a move's size past
+// what it places, within the room made for the cell.
+constexpr std::size_t move_size = 16;
+
+char* put_blanks(char* at, std::size_t n) {
+    constexpr char blanks[move_size + 1] = "                ";
+    for (std::size_t done = 0; done < n; done += move_size) std::memcpy(at + done, blanks, move_size);
+    return at + n;
+}
+
+// cell holds at least two moves' worth of room.
+char* put_cell(char* at, const std::string& cell) {
+    if (cell.size() <= 2 * move_size)
+        std::memcpy(at, cell.data(), 2 * move_size);
+    else
+        std::memcpy(at, cell.data(), cell.size());
+    return at + cell.size();
+}
+
+}  // namespace
+
 void write_table_row(const std::vector<const column*>& shown, const std::vector<std::size_t>& width,
                      const result* r, std::string& line, std::string& cell) {
     needs_met met{};
     if (r != nullptr) met = needs_of(*r);
+    cell.reserve(2 * move_size);
     // The row is written through a pointer into line, as csv's is; each
     // cell is made apart and then copied behind or before its padding.
     char* at = line.data();
     for (std::size_t i = 0; i < shown.size(); ++i) {
+        const column& c = *shown[i];
         cell.clear();
         if (r == nullptr)
-            cell += shown[i]->heading;
+            cell += c.heading;
         else
-            append_cell_text(*shown[i], *r, met, cell);
+            append_cell_text(c, *r, met, cell);
         std::size_t pad = width[i] > cell.size() ? width[i] - cell.size() : 0;
         // The last column, if it is text, has no blanks behind it.
-        if (shown[i]->left && i + 1 == shown.size()) pad = 0;
-        at = room(line, at, 2 + pad + cell.size() + 1);
+        if (c.left && i + 1 == shown.size()) pad = 0;
+        at = room(line, at, 2 + pad + move_size + std::max(cell.size(), 2 * move_size) + 1);
         if (i > 0) {
             at[0] = at[1] = ' ';
             at += 2;
         }
-        if (!shown[i]->left) {
-            std::memset(at, ' ', pad);
-            at += pad;
-        }
-        std::memcpy(at, cell.data(), cell.size());
-        at += cell.size();
-        if (shown[i]->left) {
-            std::memset(at, ' ', pad);
-            at += pad;
-        }
+        if (!c.left) at = put_blanks(at, pad);
+        at = put_cell(at, cell);
+        if (c.left) at = put_blanks(at, pad);
     }
     // A row whose last cells are empty ends with its last text.
     while (at != line.data() && at[-1] == ' ') --at;
