@@ -46,7 +46,7 @@ void put_unit(std::string& out, const result& r, const char* power = "") {
 
 // Four decimals and the unit, " mm^2" with its power: in one append, as
 // each row has several.
-void put_length(std::string& out, double x, const result& r, std::string_view power = {}) {
+void put_length(std::string& out, double x, const result& r, std::string_view power = "") {
     char text[400 + 8];
     auto n = static_cast<std::size_t>(fixed(text, x, 4));
     std::memcpy(text + n, r.t.metric ? " mm" : " in", 3);
