@@ -240,23 +240,37 @@ namespace {
 
 // A cell and its padding are placed in moves of a fixed size, which the
 // compiler makes without a call: a call to copy a few bytes costs as much
-// as the rest of a cell's placing. Each writes up to a move's size past
-// what it places, within the room made for the cell.
+// as the rest of a cell's placing.
 constexpr std::size_t move_size = 16;
 
+// Writes up to a move's size past the blanks, within the room made for
+// them.
 char* put_blanks(char* at, std::size_t n) {
     constexpr char blanks[move_size + 1] = "                ";
     for (std::size_t done = 0; done < n; done += move_size) std::memcpy(at + done, blanks, move_size);
     return at + n;
 }
 
-// cell holds at least two moves' worth of room.
+// A cell of up to two moves is two moves that overlap, from its start and
+// to its end.
 char* put_cell(char* at, const std::string& cell) {
-    if (cell.size() <= 2 * move_size)
-        std::memcpy(at, cell.data(), 2 * move_size);
+    const char* from = cell.data();
+    std::size_t n = cell.size();
+    auto both_ends = [&](std::size_t part) {
+        std::memcpy(at, from, part);
+        std::memcpy(at + n - part, from + n - part, part);
+    };
+    if (n > 2 * move_size)
+        std::memcpy(at, from, n);
+    else if (n >= move_size)
+        both_ends(move_size);
+    else if (n >= 8)
+        both_ends(8);
+    else if (n >= 4)
+        both_ends(4);
     else
-        std::memcpy(at, cell.data(), cell.size());
-    return at + cell.size();
+        for (std::size_t i = 0; i < n; ++i) at[i] = from[i];
+    return at + n;
 }
 
 }  // namespace
@@ -265,7 +279,6 @@ void write_table_row(const std::vector<const column*>& shown, const std::vector<
                      const result* r, std::string& line, std::string& cell) {
     needs_met met{};
     if (r != nullptr) met = needs_of(*r);
-    cell.reserve(2 * move_size);
     // The row is written through a pointer into line, as csv's is; each
     // cell is made apart and then copied behind or before its padding.
     char* at = line.data();
@@ -279,7 +292,7 @@ void write_table_row(const std::vector<const column*>& shown, const std::vector<
         std::size_t pad = width[i] > cell.size() ? width[i] - cell.size() : 0;
         // The last column, if it is text, has no blanks behind it.
         if (c.left && i + 1 == shown.size()) pad = 0;
-        at = room(line, at, 2 + pad + move_size + std::max(cell.size(), 2 * move_size) + 1);
+        at = room(line, at, 2 + pad + move_size + cell.size() + 1);
         if (i > 0) {
             at[0] = at[1] = ' ';
             at += 2;
