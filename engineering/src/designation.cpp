@@ -150,13 +150,23 @@ void numbered_as_hash(std::string& s) {
 // class or series word behind it (both need letters, a class a blank or a
 // '-' before it too), so it is read as it stands.
 bool plain_size(std::string_view text) {
+    // Which of the two kinds of size each byte may stand in: one look each.
+    constexpr std::uint8_t in_metric = 1, in_unified = 2;
+    static constexpr auto marks = [] {
+        struct {
+            std::uint8_t of[256];
+        } t{};
+        for (char c = '0'; c <= '9'; ++c) t.of[static_cast<unsigned char>(c)] = in_metric | in_unified;
+        t.of[static_cast<unsigned char>('.')] = in_metric | in_unified;
+        t.of[static_cast<unsigned char>('x')] = t.of[static_cast<unsigned char>('X')] = in_metric;
+        for (char c : {'/', '-', '#'}) t.of[static_cast<unsigned char>(c)] = in_unified;
+        return t;
+    }();
     if (text.empty()) return false;
     bool metric = text[0] == 'M' || text[0] == 'm';
-    for (std::size_t i = metric ? 1 : 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (!digit(c) && c != '.' && !(metric ? c == 'x' || c == 'X' : c == '/' || c == '-' || c == '#'))
-            return false;
-    }
+    std::uint8_t kind = metric ? in_metric : in_unified;
+    for (std::size_t i = metric ? 1 : 0; i < text.size(); ++i)
+        if ((marks.of[static_cast<unsigned char>(text[i])] & kind) == 0) return false;
     return true;
 }
 
