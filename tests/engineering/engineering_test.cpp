@@ -546,19 +546,26 @@ TEST(fixed, AsPrintfWritesIt) {
     }
 }
 
+namespace {
+
+// What a writer of shortest texts writes for x, against std::to_chars.
+void expect_as_to_chars(int (*write)(char*, double), double x) {
+    char theirs[32], mine[shortest_room];
+    auto [end, err] = std::to_chars(theirs, theirs + sizeof theirs, x);
+    ASSERT_EQ(err, std::errc());
+    int n = write(mine, x);
+    ASSERT_EQ(std::string(mine, static_cast<std::size_t>(n)), std::string(theirs, end)) << x;
+}
+
+}  // namespace
+
 // The shortest text, byte for byte as std::to_chars writes it: in the
 // range worked from the bits (about 10^-21 to 2^53) every magnitude that a
 // seeded sweep draws, decimals of few digits, powers of two (whose lower
 // neighbour is nearer) and of ten with their neighbours, and the edges of
 // the range; beyond it, what to_chars gives.
 TEST(shortest, AsToCharsWritesIt) {
-    auto same = [](double x) {
-        char theirs[32], mine[shortest_room];
-        auto [end, err] = std::to_chars(theirs, theirs + sizeof theirs, x);
-        ASSERT_EQ(err, std::errc());
-        int n = shortest(mine, x);
-        ASSERT_EQ(std::string(mine, static_cast<std::size_t>(n)), std::string(theirs, end)) << x;
-    };
+    auto same = [](double x) { expect_as_to_chars(shortest, x); };
     auto with_neighbours = [&](double x) {
         same(x);
         same(std::nextafter(x, 0.0));
@@ -592,13 +599,7 @@ TEST(shortest, AsToCharsWritesIt) {
 // neighbours, in each rounding mode, powers of two, whole numbers, and
 // random doubles of every magnitude and both signs.
 TEST(shortest, FewPlacesAsToCharsWritesIt) {
-    auto same = [](double x) {
-        char theirs[32], mine[shortest_room];
-        auto [end, err] = std::to_chars(theirs, theirs + sizeof theirs, x);
-        ASSERT_EQ(err, std::errc());
-        int n = shortest_few_places(mine, x);
-        ASSERT_EQ(std::string(mine, static_cast<std::size_t>(n)), std::string(theirs, end)) << x;
-    };
+    auto same = [](double x) { expect_as_to_chars(shortest_few_places, x); };
     std::vector<double> values;
     for (std::uint32_t k = 0; k < 200000000; k += 997) {
         double x = k / 1e4;
