@@ -1,5 +1,6 @@
 #include "columns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -49,8 +50,8 @@ void put_unit(std::string& out, const result& r, const char* power = "") {
 void put_length(std::string& out, double x, const result& r, std::string_view power = "") {
     char text[400 + 8];
     auto n = static_cast<std::size_t>(fixed(text, x, 4));
-    std::memcpy(text + n, r.t.metric ? " mm" : " in", 3);
-    std::memcpy(text + n + 3, power.data(), power.size());
+    std::copy_n(r.t.metric ? " mm" : " in", 3, text + n);
+    std::copy_n(power.data(), power.size(), text + n + 3);
     out.append(text, n + 3 + power.size());
 }
 
@@ -59,7 +60,7 @@ void put_length(std::string& out, double x, const result& r, std::string_view po
 void put_size_number(std::string& out, double x, std::string_view unit) {
     char text[shortest_room + 8];
     auto n = static_cast<std::size_t>(shortest_few_places(text, x));
-    std::memcpy(text + n, unit.data(), unit.size());
+    std::copy_n(unit.data(), unit.size(), text + n);
     out.append(text, n + unit.size());
 }
 

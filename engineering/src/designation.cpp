@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include <numtext/decimal.h>
 #include <numtext/shortest.h>
@@ -343,8 +342,9 @@ void make_unified(thread& t, double diameter, double tpi, series_id series, cons
     n += shortest_few_places(name + n, tpi);
     if (const char* word = series_of(series).word) {
         name[n++] = ' ';
-        std::size_t size = std::min(std::strlen(word), sizeof name - static_cast<std::size_t>(n));
-        std::memcpy(name + n, word, size);
+        std::string_view text(word);
+        std::size_t size = std::min(text.size(), sizeof name - static_cast<std::size_t>(n));
+        std::copy_n(text.data(), size, name + n);
         n += static_cast<int>(size);
     }
     t.name.assign(name, static_cast<std::size_t>(n));
