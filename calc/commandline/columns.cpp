@@ -39,9 +39,11 @@ void put_count(std::string& out, long n) {
     out.append(text, std::to_chars(text, text + sizeof text, n).ptr);
 }
 
+// The unit of the size's lengths as it follows a number: " mm", " in".
+std::string_view unit_behind(const result& r) { return r.t.metric ? " mm" : " in"; }
+
 void put_unit(std::string& out, const result& r, const char* power = "") {
-    out += ' ';
-    out += unit_of(r.t);
+    out += unit_behind(r);
     out += power;
 }
 
@@ -50,9 +52,10 @@ void put_unit(std::string& out, const result& r, const char* power = "") {
 void put_length(std::string& out, double x, const result& r, std::string_view power = "") {
     char text[400 + 8];
     auto n = static_cast<std::size_t>(fixed(text, x, 4));
-    std::copy_n(r.t.metric ? " mm" : " in", 3, text + n);
-    std::copy_n(power.data(), power.size(), text + n + 3);
-    out.append(text, n + 3 + power.size());
+    std::string_view unit = unit_behind(r);
+    std::copy_n(unit.data(), unit.size(), text + n);
+    std::copy_n(power.data(), power.size(), text + n + unit.size());
+    out.append(text, n + unit.size() + power.size());
 }
 
 // A number of the size itself, its diameter, pitch or threads per inch,
@@ -184,14 +187,12 @@ constexpr column table[] = {
      [](const result& r, std::string& out) { out += unit_of(r.t); }},
     {quantity::diameter, "diameter", "Diameter", "Basic diameter", shown::always, needs::size, false, false,
      [](const result& r) { return size_number(r.t.diameter); },
-     [](const result& r, std::string& out) {
-         put_size_number(out, r.t.diameter, r.t.metric ? " mm" : " in");
-     }},
+     [](const result& r, std::string& out) { put_size_number(out, r.t.diameter, unit_behind(r)); }},
     {quantity::pitch, "pitch", "Pitch", "Pitch", shown::always, needs::size, false, false,
      // An inch size's pitch, 1/tpi, has few decimals seldom.
      [](const result& r) { return r.t.metric ? size_number(r.t.pitch) : number(r.t.pitch); },
      [](const result& r, std::string& out) {
-         put_size_number(out, r.t.metric ? r.t.pitch : r.t.tpi, r.t.metric ? " mm" : " tpi");
+         put_size_number(out, r.t.metric ? r.t.pitch : r.t.tpi, r.t.metric ? unit_behind(r) : " tpi");
      }},
     {quantity::tpi, "tpi", nullptr, nullptr, shown::always, needs::size, false, false,
      [](const result& r) { return r.t.metric ? none() : size_number(r.t.tpi); },

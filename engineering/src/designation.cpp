@@ -328,8 +328,9 @@ void make_unified(thread& t, double diameter, double tpi, series_id series, cons
     t.pitch = 1 / tpi;
     t.series = series;
     // The size's own name where a series has it, whichever way it was written.
-    for (const thread_series& c : all_series())
-        if (named == nullptr && !c.metric) named = unified_size_of(c.id, diameter);
+    if (named == nullptr)
+        for (const thread_series& c : all_series())
+            if (named == nullptr && !c.metric) named = unified_size_of(c.id, diameter);
     // The size, '-', the threads per inch, and the series word.
     char name[sizeof named->name + 2 * static_cast<std::size_t>(shortest_room) + 8];
     int n = 0;
